@@ -1,0 +1,43 @@
+#include "boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void showError(const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+
+    void showWarning(const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
+};
+
+std::unique_ptr<MessageBoxes> &current()
+{
+    static std::unique_ptr<MessageBoxes> boxes = std::make_unique<QtMessageBoxes>();
+    return boxes;
+}
+
+} // namespace
+
+MessageBoxes &messageBoxes() { return *current(); }
+
+void setMessageBoxes(std::unique_ptr<MessageBoxes> boxes)
+{
+    current() = boxes ? std::move(boxes) : std::make_unique<QtMessageBoxes>();
+}
+
+} // namespace platform
