@@ -1,0 +1,2 @@
+// Replaced by the construction calculator's start-up.
+int main() { return 0; }

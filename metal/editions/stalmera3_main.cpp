@@ -1,0 +1,2 @@
+// Replaced by the frame's start-up.
+int main() { return 0; }
