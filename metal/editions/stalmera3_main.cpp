@@ -1,2 +1,22 @@
-// Replaced by the frame's start-up.
-int main() { return 0; }
+#include "stalmera3.h"
+
+#include <metal/frame/taboutbox.h>
+#include <metal/frame/tform5.h>
+#include <platform/fonts.h>
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const metal::Edition &edition = metal::stalmera3();
+    QApplication::setApplicationName(edition.applicationName);
+    platform::installFontSubstitutes();
+    Q_INIT_RESOURCE(metal);
+
+    metal::TForm5 form(edition);
+    metal::TAboutBox aboutBox(edition.about);
+    form.setAboutBox(&aboutBox);
+    form.show();
+    return application.exec();
+}

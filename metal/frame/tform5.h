@@ -1,0 +1,88 @@
+#pragma once
+
+#include "edition.h"
+
+#include <metal/pages/page_host.h>
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
+
+namespace platform {
+class GifBanner;
+class LinkLabel;
+class LinkList;
+class Page;
+class PageFrame;
+} // namespace platform
+
+namespace metal {
+
+class TAboutBox;
+
+// The metal calculator's main window: the navigation column on the left, the page frame with the
+// start page and the calculator pages, the banner, the status line with its clock, and the menu.
+class TForm5 : public QMainWindow, public PageHost {
+    Q_OBJECT
+public:
+    explicit TForm5(const Edition &edition, QWidget *parent = nullptr);
+    ~TForm5() override;
+
+    // The box that the menu's "about" item shows.
+    void setAboutBox(TAboutBox *aboutBox);
+
+    void setInfoText(const QString &text) override;
+    void showNoDataWarning() override;
+
+    // Brings `page` into the frame, animated; nothing while a switch animates or for the page shown.
+    void ShowPage(platform::Page *page);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using Handler = void (TForm5::*)();
+    QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint,
+                         Handler handler);
+    QWidget *createClientArea();
+    void createPages();
+    QTabWidget *createNavigation();
+    void createMenu();
+    void createStatusLine();
+
+    void FormCreate();
+    void FormClose();
+    void FormMouseMove();
+    void NavItemClick(const platform::LinkList *list);
+    void N1Click();
+    void N4Click();
+    void N5Click();
+    void N7Click();
+    void N16Click();
+    void N2Click();
+    void N9Click();
+    void RxGIFAnimator2Click();
+    void RxGIFAnimator2MouseMove();
+    void Timer1Timer();
+    void CreateShortcut(const QString &folder, const QString &name);
+    void setStayOnTop(bool onTop);
+
+    const Edition edition_;
+    platform::PageFrame *frame_ = nullptr;
+    platform::Page *startPage_ = nullptr;
+    platform::LinkLabel *clientLink_ = nullptr;
+    platform::GifBanner *banner_ = nullptr;
+    QLabel *infoPanel_ = nullptr;
+    QLabel *clockPanel_ = nullptr;
+    QTimer *clock_ = nullptr;
+    QAction *stayOnTopItem_ = nullptr;
+    QAction *normalOrderItem_ = nullptr;
+    QPointer<TAboutBox> aboutBox_;
+};
+
+} // namespace metal

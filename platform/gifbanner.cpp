@@ -1,0 +1,41 @@
+#include "gifbanner.h"
+
+#include <QMouseEvent>
+#include <QMovie>
+
+namespace platform {
+
+GifBanner::GifBanner(const QString &name, const QString &fileName, QWidget *parent)
+    : QLabel(parent), movie_(new QMovie(fileName, QByteArray(), this))
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setMovie(movie_);
+    movie_->jumpToFrame(0);
+}
+
+void GifBanner::setAnimate(bool animate)
+{
+    if (animate && movie_->state() != QMovie::Running)
+        movie_->start();
+    else if (!animate)
+        movie_->setPaused(true);
+}
+
+bool GifBanner::animates() const { return movie_->state() == QMovie::Running; }
+
+void GifBanner::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    onMouseMove.raise();
+}
+
+void GifBanner::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        onClick.raise();
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "events.h"
+
+#include <QLabel>
+
+class QMovie;
+
+namespace platform {
+
+// An animated picture (a GIF played in a loop as the file asks) with a hand cursor.
+// onClick and onMouseMove are raised for clicks and mouse moves over it.
+class GifBanner : public QLabel {
+    Q_OBJECT
+public:
+    GifBanner(const QString &name, const QString &fileName, QWidget *parent = nullptr);
+
+    void setAnimate(bool animate);
+    bool animates() const;
+    QMovie *movie() const { return movie_; }
+
+    Event onClick;
+    Event onMouseMove;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QMovie *movie_;
+};
+
+} // namespace platform
