@@ -1,0 +1,10 @@
+#pragma once
+
+#include "page_pattern.h"
+
+namespace metal {
+
+// abcPage6: the mass of a number of steel balls and back.
+PageDescription ballsPage(const UnitWords &units);
+
+} // namespace metal

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "page_pattern.h"
+
+namespace metal {
+
+// abcPage1: I-beams of the additional series.
+PageDescription additionalSeriesBeamPage(const UnitWords &units);
+// abcPage2: special steel I-beams.
+PageDescription specialBeamPage(const UnitWords &units);
+// abcPage3: hot-rolled I-beams of the five series of a standard; the series group refills the
+// size list and names the series in the status line.
+CalcPage *createSeriesBeamPage(const UnitWords &units, const QString &statusText, PageHost &host);
+// abcPage4: hot-rolled steel I-beams.
+PageDescription hotRolledBeamPage(const UnitWords &units);
+// abcPage5: hot-rolled steel I-beams with parallel flange faces.
+PageDescription parallelFlangeBeamPage(const UnitWords &units);
+
+} // namespace metal

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "support/recorders.h"
+#include "support/typing.h"
+
+#include <metal/pages/catalog.h>
+#include <platform/combobox.h>
+#include <platform/radiogroup.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Stands in for the main window: records what a page writes into the status line and how often
+// it asks for the warning box.
+class RecordingHost : public metal::PageHost {
+public:
+    void setInfoText(const QString &text) override { infoTexts << text; }
+    void showNoDataWarning() override { ++warnings; }
+
+    QStringList infoTexts;
+    int warnings = 0;
+};
+
+// One calculator page of the catalog, built and shown on its own and driven as a user drives it;
+// its controls are found by their names.
+class PageDriver {
+public:
+    explicit PageDriver(int number, const QString &statusText = QString())
+        : page(metal::createPage(number, statusText, host))
+    {
+        page->ensureBuilt();
+        page->resize(369, 377);
+        page->show();
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *widget = page->findChild<T *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // The text of a label, an edit or a list.
+    QString text(const QString &name) const
+    {
+        QWidget *widget = find(name);
+        if (auto *combo = qobject_cast<platform::ComboBox *>(widget))
+            return combo->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        ADD_FAILURE() << name.toStdString() << " has no text";
+        return {};
+    }
+
+    platform::ComboBox *combo(const QString &name) const { return find<platform::ComboBox>(name); }
+    void pick(const QString &combo, int index) const { find<platform::ComboBox>(combo)->pick(index); }
+
+    // Selects the whole text and types over it.
+    void type(const QString &edit, const QString &text) const
+    {
+        auto *field = find<QLineEdit>(edit);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        testsupport::typeText(field, text);
+    }
+
+    void click(const QString &button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+
+    // Clicks an item of a radio group on its round mark.
+    void choose(const QString &group, int item) const
+    {
+        QRadioButton *button = find<platform::RadioGroup>(group)->button(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    RecordingHost host;
+    std::unique_ptr<metal::CalcPage> page;
+};
