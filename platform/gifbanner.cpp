@@ -6,9 +6,8 @@
 namespace platform {
 
 GifBanner::GifBanner(const QString &name, const QString &fileName, QWidget *parent)
-    : QLabel(parent), movie_(new QMovie(fileName, QByteArray(), this))
+    : ClickLabel(name, parent), movie_(new QMovie(fileName, QByteArray(), this))
 {
-    setObjectName(name);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setMovie(movie_);
@@ -29,13 +28,6 @@ void GifBanner::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
     onMouseMove.raise();
-}
-
-void GifBanner::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        onClick.raise();
 }
 
 } // namespace platform

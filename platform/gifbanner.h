@@ -1,8 +1,6 @@
 #pragma once
 
-#include "events.h"
-
-#include <QLabel>
+#include "clicklabel.h"
 
 class QMovie;
 
@@ -10,7 +8,7 @@ namespace platform {
 
 // An animated picture (a GIF played in a loop as the file asks) with a hand cursor.
 // onClick and onMouseMove are raised for clicks and mouse moves over it.
-class GifBanner : public QLabel {
+class GifBanner : public ClickLabel {
     Q_OBJECT
 public:
     GifBanner(const QString &name, const QString &fileName, QWidget *parent = nullptr);
@@ -19,12 +17,10 @@ public:
     bool animates() const;
     QMovie *movie() const { return movie_; }
 
-    Event onClick;
     Event onMouseMove;
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QMovie *movie_;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include "clicklabel.h"
+
 #include <QUrl>
 
 namespace platform {
 
 // A blue caption with a hand cursor that opens its web address in the user's browser when clicked.
-class LinkLabel : public QLabel {
+class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString &name, const QString &caption, const QUrl &url, QWidget *parent = nullptr);
@@ -14,9 +15,6 @@ public:
     QUrl url() const { return url_; }
     // Opens the address, as a click does.
     void click() const;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QUrl url_;
