@@ -1,2 +1,19 @@
-// Replaced by the construction calculator's start-up.
-int main() { return 0; }
+#include "form1.h"
+#include "form2.h"
+
+#include <platform/fonts.h>
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(construction::ApplicationTitle);
+    Q_INIT_RESOURCE(construction);
+    platform::installFontSubstitutes();
+
+    construction::TForm1 form1;
+    const construction::TForm2 form2;
+    form1.show();
+    return app.exec();
+}

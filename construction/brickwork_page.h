@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sheet.h"
+
+namespace construction {
+
+// Solid clay-brick walls: the volume of the brickwork and the bricks, mortar and wooden plugs it takes.
+class BrickworkPage : public QWidget {
+public:
+    explicit BrickworkPage(HistoryPane &history);
+
+    // The walls one, one and a half, two and two and a half bricks thick.
+    static constexpr int WallCount = 4;
+    // Writes the wall's thickness into Edit3 and takes its norms for the next calculations.
+    void chooseWall(int wall);
+
+private:
+    void BitBtn9Click();
+    void BitBtn8Click();
+
+    HistoryPane &history_;
+    platform::Edit *thickness_;
+    QList<platform::Edit *> typed_; // Edit1, Edit2, Edit4, Edit5, Edit6, Edit7
+    QList<ResultRow> rows_;          // volume, bricks, mortar, plugs
+    int wall_ = 0;
+};
+
+} // namespace construction

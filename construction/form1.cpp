@@ -1,0 +1,314 @@
+#include "form1.h"
+
+#include "brickwork_page.h"
+#include "foundations_page.h"
+#include "gates_page.h"
+#include "grass_page.h"
+#include "history.h"
+#include "home_page.h"
+#include "painting_page.h"
+#include "tiles_page.h"
+#include "underlayers_page.h"
+
+#include <platform/desktop.h>
+#include <platform/errors.h>
+#include <platform/events.h>
+#include <platform/statusbar.h>
+#include <platform/timetext.h>
+#include <platform/treeview.h>
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace construction {
+
+namespace {
+
+enum class Work { Home, Section, Brickwork, Foundations, Gates, Painting, Underlayers, Tiles, Grass };
+
+// One node of the tree of works, in flat-index order.
+struct WorkNode {
+    int parent;               // flat index of the root above, -1 for a root
+    const char16_t *text;
+    Work page;
+    const char16_t *section;  // the title the section page shows
+    int wall;                 // the brickwork wall the node chooses
+    bool markedWhenSelected;  // shows the selected-node image while selected
+};
+
+constexpr WorkNode Nodes[] = {
+    {-1, u"Главная страница", Work::Home, nullptr, -1, true},
+    {-1, u"Конструкции из кирпича", Work::Section, u"Конструкции из кирпича", -1, true},
+    {1, u"Кирпичная кладка 1,0 кирпич (240 мм.)", Work::Brickwork, nullptr, 0, true},
+    {1, u"Кирпичная кладка 1,5 кирпича (360 мм.)", Work::Brickwork, nullptr, 1, true},
+    {1, u"Кирпичная кладка 2,0 кирпича  (480 мм.)", Work::Brickwork, nullptr, 2, true},
+    {1, u"Кирпичная кладка 2,5 кирпича  (600 мм.)", Work::Brickwork, nullptr, 3, true},
+    {-1, u"Конструкции монолитные", Work::Section, u"Конструкции монолитные", -1, true},
+    {6, u"Фундаменты под здания и сооружения", Work::Foundations, nullptr, -1, true},
+    {-1, u"Конструкции из дерева", Work::Section, u"Конструкции из дерева", -1, true},
+    {8, u"Устройство ворот", Work::Gates, nullptr, -1, true},
+    {-1, u"Конструкции из металла", Work::Section, u"Конструкции из металла", -1, true},
+    {10, u"Окраска поверхности (сурик)", Work::Painting, nullptr, -1, true},
+    {-1, u"Полы", Work::Section, u"Полы", -1, false},
+    {12, u"Устройство подстилающих слоев", Work::Underlayers, nullptr, -1, true},
+    {-1, u"Наружние покрытия", Work::Section, u"Наружные покрытия", -1, true},
+    {14, u"Расчет тротуарной плитки", Work::Tiles, nullptr, -1, true},
+    {-1, u"Благоустройство", Work::Section, u"Благоустройство", -1, true},
+    {16, u"Посев многолетних трав", Work::Grass, nullptr, -1, true},
+    {-1, u"О программе", Work::Home, nullptr, -1, true},
+};
+constexpr int NodeCount = int(std::size(Nodes));
+
+const QUrl ShopAddress(QStringLiteral("https://shop.example.org/"));
+
+QIcon picture(const char *file) { return QIcon(QStringLiteral(":/construction/") + QLatin1String(file)); }
+
+} // namespace
+
+TForm1::TForm1()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Кладомер 3"));
+    setWindowIcon(picture("icon.png"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    buildTree(client); // first in the tab order
+    buildToolBar(client);
+
+    pages_ = new QStackedWidget(client);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(304, 56, 337, 537);
+    history_ = new HistoryPane(client);
+    history_->setGeometry(8, 600, 633, 49);
+
+    homePage_ = new HomePage;
+    sectionPage_ = new SectionPage;
+    brickworkPage_ = new BrickworkPage(*history_);
+    QWidget *const byWork[] = {homePage_,
+                               sectionPage_,
+                               brickworkPage_,
+                               new FoundationsPage(*history_),
+                               new GatesPage(*history_),
+                               new PaintingPage(*history_),
+                               new UnderlayersPage(*history_),
+                               new TilesPage(*history_),
+                               new GrassPage};
+    for (QWidget *page : byWork)
+        pages_->addWidget(page);
+    for (const WorkNode &node : Nodes)
+        nodePages_ << byWork[int(node.page)];
+    pages_->setCurrentWidget(homePage_);
+
+    buildMenu();
+
+    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
+    statusBar->setFixedHeight(19);
+    infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), 500);
+    clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), 150);
+    setStatusBar(statusBar);
+    infoPanel_->setText(QStringLiteral("Добро пожаловать в программу \"Кладомер\"!"));
+
+    // The history saves name their file after the date from the start; the clock panel shows the
+    // time from the first tick on.
+    readClock();
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, [this] { platform::runHandler([this] { Timer1Timer(); }); });
+    timer->start();
+
+    resize(650, 671 + menuBar()->sizeHint().height());
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::buildTree(QWidget *client)
+{
+    tree_ = new platform::TreeView(QStringLiteral("TreeView1"), client);
+    tree_->setGeometry(8, 56, 289, 529);
+    tree_->setFrameShape(QFrame::NoFrame);
+    tree_->setBorderWidth(8);
+    tree_->setIndentation(19);
+    tree_->setIconSize(QSize(16, 16));
+    tree_->setAutoExpand(true);
+    const QPixmap node(QStringLiteral(":/construction/node.png"));
+    const QPixmap selectedNode(QStringLiteral(":/construction/node_selected.png"));
+    for (const WorkNode &work : Nodes) {
+        QIcon icon(node);
+        icon.addPixmap(work.markedWhenSelected ? selectedNode : node, QIcon::Selected);
+        tree_->addNode(QString::fromUtf16(work.text), work.parent)->setIcon(0, icon);
+    }
+    tree_->onChange.bind([this] { TreeView1Change(); });
+    tree_->onClick.bind([this] { TreeView1Click(); });
+}
+
+void TForm1::buildToolBar(QWidget *client)
+{
+    auto *bar = new QToolBar(client);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setGeometry(0, 0, 650, 47);
+
+    auto *separator = new QWidget(bar);
+    separator->setObjectName(QStringLiteral("ToolButton2"));
+    separator->setFixedWidth(8);
+    bar->addWidget(separator);
+
+    struct ToolButton {
+        const char *name;
+        const char16_t *caption;
+        const char *image;
+        const char16_t *hint;
+        void (TForm1::*handler)();
+    };
+    const ToolButton buttons[] = {
+        {"ToolButton16", u"Выход", "exit.png", nullptr, &TForm1::ToolButton16Click},
+        {"ToolButton1", u"Главная", "home.png", nullptr, &TForm1::ToolButton1Click},
+        {"ToolButton8", u"Назад", "back.png", nullptr, &TForm1::ToolButton8Click},
+        {"ToolButton9", u"Вперед", "forward.png", nullptr, &TForm1::ToolButton9Click},
+        {"ToolButton4", u"История", "history.png", u"Сохранить историю расчетов", &TForm1::ToolButton4Click},
+        {"ToolButton5", u"ГОСТы", "standards.png", u"Посетить магазин", &TForm1::ToolButton5Click},
+    };
+    for (const ToolButton &spec : buttons) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setText(QString::fromUtf16(spec.caption));
+        button->setIcon(picture(spec.image));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setFixedSize(52, 45);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        if (spec.hint)
+            button->setToolTip(QString::fromUtf16(spec.hint));
+        connect(button, &QToolButton::clicked, this,
+                [this, handler = spec.handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        bar->addWidget(button);
+    }
+}
+
+void TForm1::buildMenu()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &text, const char *image,
+                          void (TForm1::*handler)()) {
+        QAction *action = menu->addAction(picture(image), text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+    };
+    QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
+    actions->setObjectName(QStringLiteral("N1"));
+    addItem(actions, "N6", QStringLiteral("Выход из программы"), "exit.png", &TForm1::ToolButton16Click);
+    QMenu *control = menuBar()->addMenu(QStringLiteral("Управление"));
+    control->setObjectName(QStringLiteral("N2"));
+    addItem(control, "N7", QStringLiteral("&Вперед"), "forward.png", &TForm1::ToolButton9Click);
+    addItem(control, "N8", QStringLiteral("&Назад"), "back.png", &TForm1::ToolButton8Click);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("N10"));
+    addItem(help, "N13", QStringLiteral("Домашняя страница"), "home.png", &TForm1::ToolButton1Click);
+}
+
+bool TForm1::showSelectedNode()
+{
+    const int index = tree_->selectedIndex();
+    if (index < 0)
+        return false;
+    const WorkNode &node = Nodes[index];
+    infoPanel_->setText(QStringLiteral("Текущий расчет: ") + QString::fromUtf16(node.text));
+    if (node.section)
+        sectionPage_->setTitle(QString::fromUtf16(node.section));
+    if (node.wall >= 0)
+        brickworkPage_->chooseWall(node.wall);
+    pages_->setCurrentWidget(nodePages_[index]);
+    return true;
+}
+
+void TForm1::TreeView1Change() { showSelectedNode(); }
+
+void TForm1::TreeView1Click()
+{
+    if (showSelectedNode())
+        history_->append(QStringLiteral("Выбрано:  ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+}
+
+void TForm1::ToolButton1Click() { pages_->setCurrentWidget(homePage_); }
+
+void TForm1::ToolButton8Click() { moveSelection(-1); }
+
+void TForm1::ToolButton9Click() { moveSelection(+1); }
+
+// Moves through the nodes in flat-index order, collapsed branches included; at either end the
+// selection stays and the move is still logged.
+void TForm1::moveSelection(int step)
+{
+    const int index = tree_->selectedIndex();
+    if (index < 0)
+        return;
+    if (index + step >= 0 && index + step < NodeCount)
+        tree_->select(index + step);
+    tree_->setFocus();
+    history_->append(QStringLiteral("Перемещение: ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+}
+
+// The close runs the window's close handler, which has to start from the event loop on its own.
+void TForm1::ToolButton16Click() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void TForm1::ToolButton5Click() { platform::desktop().openUrl(ShopAddress); }
+
+void TForm1::readClock()
+{
+    currentTimeText_ = platform::longTimeText(QTime::currentTime());
+    currentDateText_ = platform::shortDateText(QDate::currentDate());
+}
+
+void TForm1::Timer1Timer()
+{
+    readClock();
+    clockPanel_->setText(QStringLiteral("Текущее время: ") + currentTimeText_);
+}
+
+// The note goes into the file as the pane's last line, and into the pane only once the file holds it.
+void TForm1::ToolButton4Click()
+{
+    const QString note = QStringLiteral("Сохранение по запросу.История расчетов сохранена. Дата ") + currentDateText_
+                         + QStringLiteral(" время сохранения: ") + currentTimeText_;
+    const QString file = datedHistoryFileName(currentDateText_);
+    const QString failure = writeHistoryFile(file, history_->lines() << note);
+    if (!failure.isEmpty())
+        throw platform::Error(failure);
+    history_->append(note);
+    history_->append(QStringLiteral("Файл создан и сохранен в папке ") + file);
+}
+
+void TForm1::FormClose()
+{
+    const QString note = QStringLiteral("Текущая история расчетов сохранена. Дата ") + currentDateText_
+                         + QStringLiteral(" время сохранения: ") + currentTimeText_;
+    const QString failure = writeHistoryFile(HistoryFileName, history_->lines() << note);
+    if (!failure.isEmpty())
+        throw platform::Error(failure + QStringLiteral(". Окно не закрыто: история расчетов не потеряна"));
+    history_->append(note);
+}
+
+// A failed save keeps the window open.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool saved = false;
+    platform::runHandler([&] {
+        FormClose();
+        saved = true;
+    });
+    event->setAccepted(saved);
+}
+
+} // namespace construction

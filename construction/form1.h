@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+
+namespace platform { class TreeView; }
+
+namespace construction {
+
+class BrickworkPage;
+class HistoryPane;
+class SectionPage;
+
+// The error boxes' caption.
+inline const QString ApplicationTitle = QStringLiteral("Kladomer");
+
+// The main window: the tree of works, the page of the chosen work, the history pane and the clock.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // The current time and date as the user's long time and short date; the history saves use them.
+    QString currentTimeText() const { return currentTimeText_; }
+    QString currentDateText() const { return currentDateText_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolBar(QWidget *client);
+    void buildMenu();
+    void buildTree(QWidget *client);
+
+    void TreeView1Change();
+    void TreeView1Click();
+    void ToolButton1Click();
+    void ToolButton8Click();
+    void ToolButton9Click();
+    void ToolButton16Click();
+    void ToolButton5Click();
+    void ToolButton4Click();
+    void Timer1Timer();
+    void FormClose();
+
+    // Shows the selected node's page and writes its name into the status bar; false with no node.
+    bool showSelectedNode();
+    void moveSelection(int step);
+    void readClock();
+
+    platform::TreeView *tree_;
+    QStackedWidget *pages_;
+    QWidget *homePage_;
+    SectionPage *sectionPage_;
+    BrickworkPage *brickworkPage_;
+    QList<QWidget *> nodePages_; // the page of each node, by flat index
+    HistoryPane *history_;
+    QLabel *infoPanel_;
+    QLabel *clockPanel_;
+    QString currentTimeText_;
+    QString currentDateText_;
+};
+
+} // namespace construction

@@ -1,0 +1,26 @@
+#include "form2.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace construction {
+
+TForm2::TForm2() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("История расчетов"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(297, 689);
+    move(827, 193);
+
+    auto *memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setPlainText(QStringLiteral("История произведенных расчетов программой \n\"Кладомер\""));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo);
+}
+
+} // namespace construction

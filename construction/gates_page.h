@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sheet.h"
+
+namespace construction {
+
+// Wooden gates: seven materials by the chosen kind's norms per 100 m2 of gates.
+class GatesPage : public QWidget {
+public:
+    explicit GatesPage(HistoryPane &history);
+
+private:
+    void Button5Click();
+    void RadioGroup6Click();
+    void Button6Click();
+
+    HistoryPane &history_;
+    platform::RadioGroup *kinds_;
+    platform::Edit *area_;
+    QLabel *areaCaption_;
+    QLabel *areaUnit_;
+    QList<ResultRow> rows_;
+};
+
+} // namespace construction

@@ -1,0 +1,125 @@
+#include "tiles_page.h"
+
+#include "history.h"
+
+#include <platform/clicklabel.h>
+#include <platform/numbers.h>
+
+#include <array>
+
+namespace construction {
+
+namespace {
+
+struct TileType {
+    const char16_t *item;   // the item of RadioGroup5
+    long double perSquareMetre;
+    const char16_t *choice; // the type's name in the line of a choice
+};
+
+constexpr std::array<TileType, 10> Types = {{
+    {u"квадрат", 16.0L, u"квадрат"},
+    {u"шестигранник", 24.0L, u"шестигранник"},
+    {u"облицовочная плитка- дикий камень", 11.0L, u"облицовочный камень - дикий камень"},
+    {u"облицовочная плитка - сланец", 10.0L, u"облицовочный камень - сланец"},
+    {u"брусчатка", 40.0L, u"брусчатка"},
+    {u"соты", 24.0L, u"соты"},
+    {u"фиалка", 20.0L, u"фиалка"},
+    {u"крест", 6.0L, u"крест"},
+    {u"солнечный", 9.0L, u"солнечный"},
+    {u"треугольник", 9.0L, u"треугольник"},
+}};
+
+// The pictures of GroupBox11, in two rows of five; a click on one chooses its type.
+struct TilePicture {
+    const char *name;
+    const char *file;
+    const char16_t *hint;
+    int type;
+};
+
+constexpr std::array<TilePicture, 10> Pictures = {{
+    {"Image9", "tile_cells.png", u"Соты", 5},
+    {"Image10", "tile_violet.png", u"фиалка", 6},
+    {"Image11", "tile_cross.png", u"крест", 7},
+    {"Image12", "tile_sun.png", u"солнечный", 8},
+    {"Image13", "tile_paver.png", u"брусчатка", 4},
+    {"Image14", "tile_square.png", u"квадрат", 0},
+    {"Image15", "tile_hexagon.png", u"шестигранник", 1},
+    {"Image16", "tile_wildstone.png", u"облицовочная плитка- дикий камень", 2},
+    {"Image17", "tile_slate.png", u"облицовочная плитка - сланец", 3},
+    {"Image18", "tile_triangle.png", u"треугольник", 9},
+}};
+
+QString amountText(long double value) { return platform::formatGeneral(value, 4, 3); }
+
+} // namespace
+
+TilesPage::TilesPage(HistoryPane &history) : history_(history)
+{
+    setObjectName(QStringLiteral("TabSheet9"));
+
+    QStringList items;
+    for (const TileType &type : Types)
+        items << QString::fromUtf16(type.item);
+    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"), items, {8, 5, 313, 209});
+    types_->onClick.bind([this] { RadioGroup5Click(); });
+
+    QGroupBox *looks = addGroup(this, QStringLiteral("GroupBox11"), QStringLiteral("Внешний вид плитки"), {8, 216, 313, 129});
+    constexpr int lefts[] = {19, 75, 131, 186, 240};
+    for (int i = 0; i < int(Pictures.size()); ++i) {
+        const TilePicture &picture = Pictures[i];
+        auto *image = new platform::ClickLabel(QString::fromLatin1(picture.name), looks);
+        const QPixmap pixmap(QStringLiteral(":/construction/") + QString::fromLatin1(picture.file));
+        image->setPixmap(pixmap);
+        image->setAlignment(Qt::AlignCenter);
+        image->setGeometry(lefts[i % 5], i < 5 ? 16 : 72, pixmap.width(), pixmap.height());
+        image->setToolTip(QString::fromUtf16(picture.hint));
+        image->setCursor(Qt::PointingHandCursor);
+        image->onClick.bind([this, type = picture.type] { types_->setItemIndex(type); });
+    }
+
+    QGroupBox *area = addGroup(this, QStringLiteral("GroupBox13"), QStringLiteral("Расчет площади покрытия"), {8, 352, 313, 73});
+    addLabel(area, QStringLiteral("Label77"), QStringLiteral("Длина, м."), 88, 19);
+    length_ = addEdit(area, QStringLiteral("Edit19"), QStringLiteral("1"), 80, 35, 65);
+    addLabel(area, QStringLiteral("Label107"), QStringLiteral("X"), 152, 43);
+    addLabel(area, QStringLiteral("Label105"), QStringLiteral("Ширина, м."), 171, 19);
+    width_ = addEdit(area, QStringLiteral("Edit16"), QStringLiteral("1"), 168, 35, 65);
+    emptyOnClick(length_);
+    emptyOnClick(width_);
+
+    QGroupBox *count = addGroup(this, QStringLiteral("GroupBox14"), QStringLiteral("Расчет количества плитки"), {8, 432, 313, 57});
+    result_ = addLabel(count, QStringLiteral("Label110"), QStringLiteral("Расчет не проведен"), 8, 24);
+
+    addButton(this, QStringLiteral("Button4"), QStringLiteral("&Очистить"), {166, 496, 75, 25})->onClick.bind([this] { Button4Click(); });
+    addButton(this, QStringLiteral("Button3"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] { Button3Click(); });
+}
+
+void TilesPage::Button3Click()
+{
+    const int k = types_->itemIndex();
+    if (k < 0)
+        return;
+    using namespace platform;
+    const long double length = parseInput(length_->text());
+    const long double area = fp::mul(length, parseInput(width_->text()));
+    const long double tiles = fp::mul(area, Types[k].perSquareMetre);
+    const QString text = QStringLiteral("Итого плитки: ") + amountText(tiles) + u' ' + QStringLiteral("шт. на площади ")
+                         + amountText(area) + QStringLiteral(" кв. метров");
+    setCaption(result_, text);
+    history_.append(text);
+}
+
+void TilesPage::RadioGroup5Click()
+{
+    history_.append(QStringLiteral("Выбранный тип плитки: ") + QString::fromUtf16(Types[types_->itemIndex()].choice));
+}
+
+void TilesPage::Button4Click()
+{
+    width_->setText(QStringLiteral("1"));
+    length_->setText(QStringLiteral("1"));
+    types_->setItemIndex(-1);
+}
+
+} // namespace construction

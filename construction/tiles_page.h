@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sheet.h"
+
+namespace construction {
+
+// Paving tiles: how many tiles of the chosen type an area takes.
+class TilesPage : public QWidget {
+public:
+    explicit TilesPage(HistoryPane &history);
+
+private:
+    void Button3Click();
+    void RadioGroup5Click();
+    void Button4Click();
+
+    HistoryPane &history_;
+    platform::RadioGroup *types_;
+    platform::Edit *length_;
+    platform::Edit *width_;
+    QLabel *result_;
+};
+
+} // namespace construction
