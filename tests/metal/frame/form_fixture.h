@@ -1,0 +1,91 @@
+#pragma once
+
+#include "support/recorders.h"
+
+#include <metal/editions/stalmera3.h>
+#include <metal/frame/taboutbox.h>
+#include <metal/frame/tform5.h>
+#include <platform/buttonbar.h>
+#include <platform/fonts.h>
+#include <platform/linklist.h>
+#include <platform/pageframe.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+// What the program's main does before it creates its windows.
+inline void startUp()
+{
+    Q_INIT_RESOURCE(metal);
+    platform::installFontSubstitutes();
+}
+
+namespace frametest {
+
+// Moves the mouse through the window, as the pointer does, so that widgets see it come and go.
+// Two moves, since a move to where the pointer already is reaches nobody.
+inline void moveMouse(QWidget *widget, QPoint at)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint inWindow = widget->mapTo(widget->window(), at);
+    QTest::mouseMove(window, inWindow + QPoint(1, 0));
+    QTest::mouseMove(window, inWindow);
+}
+
+// A point of the widget's own surface, outside its child controls.
+inline QPoint bareSpot(QWidget *widget)
+{
+    for (int y = 2; y < widget->height(); y += 4)
+        for (int x = 2; x < widget->width(); x += 4)
+            if (!widget->childAt(x, y) && !widget->childAt(x + 1, y))
+                return {x, y};
+    ADD_FAILURE() << "no bare spot on " << widget->objectName().toStdString();
+    return {};
+}
+
+// Stalmera3's main window with its about box, shown as at start-up.
+struct FormFixture : testing::Test {
+    FormFixture()
+    {
+        form.setAboutBox(&about);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <class T = QWidget> T *find(const QString &name) const
+    {
+        T *found = form.findChild<T *>(name);
+        if (!found)
+            ADD_FAILURE() << "no " << name.toStdString();
+        return found;
+    }
+    QAction *action(const QString &name) const { return find<QAction>(name); }
+    QLabel *infoPanel() const { return find<QLabel>("InfoPanel"); }
+    platform::PageFrame *frame() const { return find<platform::PageFrame>("abcAnimationFrame1"); }
+    platform::Page *page(int number) const { return find<platform::Page>(QStringLiteral("abcPage%1").arg(number)); }
+    QString activePage() const { return frame()->activePage() ? frame()->activePage()->objectName() : QString(); }
+    void waitForFrame() const { QTRY_VERIFY_WITH_TIMEOUT(!frame()->isAnimating(), 2000); }
+
+    // The user's way to a link: the tab, the category, the item.
+    void clickLink(int tab, int category, int row) const
+    {
+        auto *tabs = find<QTabWidget>("PageControl1");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab - 1).center());
+        auto *categoryPage = find<platform::ButtonBarPage>(QStringLiteral("abcButtonPage%1").arg(category));
+        auto *bar = qobject_cast<platform::ButtonBar *>(categoryPage->parentWidget());
+        if (bar->activePage() != categoryPage)
+            QTest::mouseClick(bar->button(categoryPage), Qt::LeftButton);
+        platform::LinkList *list = categoryPage->list();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    const metal::Edition &edition = (startUp(), metal::stalmera3());
+    metal::TForm5 form{edition};
+    metal::TAboutBox about{edition.about};
+};
+
+} // namespace frametest
