@@ -56,10 +56,20 @@ QString writeHistoryFile(const QString &path, const QStringList &lines)
     };
     if (!QDir().mkpath(info.path()))
         return failure(QStringLiteral("нельзя создать папку \"%1\"").arg(info.path()));
+    // Unbuffered, so that a short write (a full disk) is seen here rather than lost in a flush.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file.errorString());
-    file.write(historyFileBytes(lines));
+    const QByteArray bytes = historyFileBytes(lines);
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            const QString cause = file.errorString();
+            file.cancelWriting();
+            return failure(cause);
+        }
+        written += step;
+    }
     if (!file.commit())
         return failure(file.errorString());
     return {};

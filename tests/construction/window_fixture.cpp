@@ -44,6 +44,7 @@ void WindowFixture::retype(const QString &edit, const QString &text)
     auto *field = find<platform::Edit>(edit);
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
     testsupport::typeText(field, text);
 }
 
