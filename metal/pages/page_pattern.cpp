@@ -6,7 +6,6 @@
 #include <platform/numbers.h>
 #include <platform/radiogroup.h>
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -75,7 +74,6 @@ void PatternPage::buildContents()
     const PageDescription &d = description_;
     const ComponentNumbers &n = d.names;
     const Layout &at = d.layout;
-    setFont(QFont(QStringLiteral("Arial"), 8));
 
     for (auto rest = d.pairs; !rest.empty();) {
         size_t count = 1;

@@ -5,8 +5,10 @@
 
 #include <metal/pages/catalog.h>
 #include <platform/combobox.h>
+#include <platform/fonts.h>
 #include <platform/radiogroup.h>
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,9 @@ public:
     explicit PageDriver(int number, const QString &statusText = QString())
         : page(metal::createPage(number, statusText, host))
     {
+        // The font that the main window's page frame gives its pages.
+        platform::installFontSubstitutes();
+        page->setFont(QFont(QStringLiteral("Arial"), 8));
         page->ensureBuilt();
         page->resize(369, 377);
         page->show();
@@ -63,10 +68,11 @@ public:
     platform::ComboBox *combo(const QString &name) const { return find<platform::ComboBox>(name); }
     void pick(const QString &combo, int index) const { find<platform::ComboBox>(combo)->pick(index); }
 
-    // Selects the whole text and types over it.
-    void type(const QString &edit, const QString &text) const
+    // Selects the whole text of an edit or a list and types over it.
+    void type(const QString &name, const QString &text) const
     {
-        auto *field = find<QLineEdit>(edit);
+        auto *list = page->findChild<platform::ComboBox *>(name);
+        QLineEdit *field = list ? list->lineEdit() : find<QLineEdit>(name);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())

@@ -1,39 +1,29 @@
-#include "page_driver.h"
+#include "page_controls.h"
+#include "texts.h"
 
 #include <QGroupBox>
 
-// The page pattern on its representative page, the special beam page abcPage2, and each of the
-// pattern's departures on a page that has it.
+// The page pattern on its representative page, the special beam page abcPage2, on every page,
+// and each of the pattern's departures on a page that has it.
+
+using namespace expected;
 
 namespace {
-
-const QString NoSelection = QStringLiteral("Нет выбора");
-const QString NotSelected = QStringLiteral("Не выбрано");
-const QString LengthCaption = QStringLiteral("Длина:");
-const QString MassCaption = QStringLiteral("Масса:");
-const QString MetresUnit = QStringLiteral("метр (ов)");
-const QString KilogramsUnit = QStringLiteral("килограмм (ов)");
 
 struct SpecialBeamPage : testing::Test {
     PageDriver p{2};
 
-    QString calculate(int size, const QString &input) const
-    {
-        p.pick("ComboBox1", size);
-        p.type("Edit1", input);
-        p.click("Button2");
-        return p.text("Edit2");
-    }
+    QString calculate(int size, const QString &input) const { return ::calculate(p, controlsOf(2), size, input); }
 };
 
 TEST_F(SpecialBeamPage, StartsAsDesigned)
 {
     auto *mode = p.find<platform::RadioGroup>("RadioGroup1");
-    EXPECT_EQ(mode->title(), "Рассчитать");
+    EXPECT_EQ(mode->title(), Calculate);
     EXPECT_EQ(mode->itemIndex(), 0);
-    EXPECT_EQ(mode->button(0)->text(), "Массу по длине");
-    EXPECT_EQ(mode->button(1)->text(), "Длину по массе");
-    EXPECT_EQ(p.text("Label1"), "Номер балки:");
+    EXPECT_EQ(mode->button(0)->text(), MassByLength);
+    EXPECT_EQ(mode->button(1)->text(), LengthByMass);
+    EXPECT_EQ(p.text("Label1"), BeamNumberCaption);
     EXPECT_EQ(p.text("Label2"), LengthCaption);
     EXPECT_EQ(p.text("Label3"), MetresUnit);
     EXPECT_EQ(p.text("Label4"), MassCaption);
@@ -44,9 +34,9 @@ TEST_F(SpecialBeamPage, StartsAsDesigned)
     EXPECT_EQ(p.combo("ComboBox1")->itemText(0), NotSelected);
     EXPECT_EQ(p.text("Edit1"), "1");
     EXPECT_EQ(p.text("Edit2"), "");
-    EXPECT_EQ(p.find<QGroupBox>("GroupBox1")->title(), "Итоги расчета:");
-    EXPECT_EQ(p.find<QPushButton>("Button1")->text(), "&Очистить");
-    EXPECT_EQ(p.find<QPushButton>("Button2")->text(), "&Расчет");
+    EXPECT_EQ(p.find<QGroupBox>("GroupBox1")->title(), ResultBoxCaption);
+    EXPECT_EQ(p.find<QPushButton>("Button1")->text(), ClearButton);
+    EXPECT_EQ(p.find<QPushButton>("Button2")->text(), CalcButton);
 }
 
 TEST_F(SpecialBeamPage, StandsInItsPlaces)
@@ -64,7 +54,7 @@ TEST_F(SpecialBeamPage, StandsInItsPlaces)
     for (const char *inside : {"Label4", "Edit2", "Label5"})
         EXPECT_EQ(p.find(inside)->parentWidget(), p.find("GroupBox1")) << inside;
     EXPECT_EQ(p.find("Label4")->pos(), QPoint(16, 32));
-    EXPECT_EQ(p.find("Edit2")->geometry().topLeft(), QPoint(16, 56));
+    EXPECT_EQ(p.find("Edit2")->pos(), QPoint(16, 56));
     EXPECT_EQ(p.find("Edit2")->width(), 121);
     EXPECT_EQ(p.find("Label5")->pos(), QPoint(152, 64));
     EXPECT_EQ(p.find("Button1")->geometry(), QRect(240, 336, 75, 25));
@@ -73,8 +63,6 @@ TEST_F(SpecialBeamPage, StandsInItsPlaces)
 
 TEST_F(SpecialBeamPage, MultipliesTheInputByTheFactorOfTheChosenSize)
 {
-    p.click("Button2");
-    EXPECT_EQ(p.text("Edit2"), NoSelection);
     EXPECT_EQ(calculate(1, "1"), "16,9");
     EXPECT_EQ(calculate(2, "2,5"), "69,75");
     EXPECT_EQ(calculate(6, "7"), "329");
@@ -100,7 +88,7 @@ TEST_F(SpecialBeamPage, ModeChangeSwapsTheCaptionsAndClears)
     EXPECT_EQ(p.combo("ComboBox1")->itemIndex(), 3);
     EXPECT_EQ(p.text("Edit1"), "1");
     EXPECT_EQ(p.text("Edit2"), "");
-    // The whole of a longer caption shows.
+    // A longer caption shows whole.
     EXPECT_GE(p.find("Label3")->width(), p.find("Label3")->sizeHint().width());
 
     p.choose("RadioGroup1", 0);
@@ -118,34 +106,15 @@ TEST_F(SpecialBeamPage, ChoosingTheChosenModeAgainDoesNotClear)
     EXPECT_EQ(p.text("Edit1"), "2");
 }
 
-TEST_F(SpecialBeamPage, ClearShowsNoSelectionButKeepsTheChosenSize)
+TEST_F(SpecialBeamPage, TypedSizeSelectsNothing)
 {
-    calculate(5, "3");
-    p.click("Button1");
-    EXPECT_EQ(p.text("ComboBox1"), NoSelection);
-    EXPECT_EQ(p.text("Edit1"), "1");
-    EXPECT_EQ(p.text("Edit2"), "");
-    EXPECT_EQ(p.find<platform::RadioGroup>("RadioGroup1")->itemIndex(), 0);
-    p.click("Button2");
-    EXPECT_EQ(p.text("Edit2"), "42,8");
-}
-
-TEST_F(SpecialBeamPage, NoValidSizeGivesNoSelectionWithoutReadingTheInput)
-{
-    p.type("Edit1", "abc");
-    p.click("Button2");
-    EXPECT_EQ(p.text("Edit2"), NoSelection);
     calculate(1, "1");
-    EXPECT_EQ(calculate(0, "abc"), NoSelection);
-    // A typed size selects no item.
-    p.combo("ComboBox1")->lineEdit()->selectAll();
-    testsupport::typeText(p.combo("ComboBox1")->lineEdit(), "14С");
+    p.type("ComboBox1", p.combo("ComboBox1")->itemText(1));
     p.click("Button2");
     EXPECT_EQ(p.text("Edit2"), NoSelection);
-    EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
-TEST_F(SpecialBeamPage, BadInputShowsTheErrorBoxAndKeepsTheResult)
+TEST_F(SpecialBeamPage, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheResult)
 {
     const struct {
         QString input;
@@ -154,6 +123,7 @@ TEST_F(SpecialBeamPage, BadInputShowsTheErrorBoxAndKeepsTheResult)
         {"abc", "'abc' is not a valid floating point value."},
         {"2.5", "'2.5' is not a valid floating point value."},
         {"", "'' is not a valid floating point value."},
+        {"1e99999", "'1e99999' is not a valid floating point value."},
         {"1e4932", "Floating point overflow."},
     };
     for (const auto &bad : cases) {
@@ -167,7 +137,13 @@ TEST_F(SpecialBeamPage, BadInputShowsTheErrorBoxAndKeepsTheResult)
     }
 }
 
-// Records, in order, every text that a clear or a mode change writes into the page's lists and edits.
+// Calculates for the input 1 with the first size and its first second dimension.
+QString calculateFirst(const PageDriver &p, const PageControls &c)
+{
+    return calculate(p, c, c.firstSize, "1", c.subSize.isEmpty() ? -1 : c.firstSubSize);
+}
+
+// Records, in order, which of the page's lists and edits a clear or a mode change writes.
 struct TextChanges {
     TextChanges(const PageDriver &p, const QStringList &names)
     {
@@ -180,46 +156,95 @@ struct TextChanges {
     QStringList order;
 };
 
-// Brings every list and edit away from what the clear writes.
-void fillPage(const PageDriver &p, const QString &size, const QString &subSize, const QString &input,
-              const QString &calc)
+// The clear's list text and the order of its steps, page by page.
+struct ClearCase {
+    QString listText;
+    enum { ResultFirst, InputFirst, SubSizeFirst } order;
+};
+
+ClearCase clearCaseOf(int page)
 {
-    p.pick(size, 1);
-    if (!subSize.isEmpty())
-        p.pick(subSize, 1);
-    p.type(input, "2");
-    p.click(calc);
+    if (page <= 6)
+        return {NoSelection, ClearCase::ResultFirst};
+    return {NotSelected, page == 23 ? ClearCase::SubSizeFirst : ClearCase::InputFirst};
 }
 
-TEST(PatternOptions, ClearWritesItsListTextAndStepsInThePagesOrder)
+TEST(AllPages, ClearWritesItsTextsInThePagesOrderAndKeepsTheChosenSizes)
 {
-    const struct {
-        int page;
-        QString size, subSize, input, result, calc, clear;
-        QString listText;
-        QStringList order;
-    } pages[] = {
-        {2, "ComboBox1", "", "Edit1", "Edit2", "Button2", "Button1", NoSelection, {"ComboBox1", "Edit2", "Edit1"}},
-        {13, "ComboBox14", "", "Edit25", "Edit26", "Button27", "Button28", NotSelected,
-         {"ComboBox14", "Edit25", "Edit26"}},
-        {18, "ComboBox19", "ComboBox18", "Edit33", "Edit34", "Button35", "Button36", NotSelected,
-         {"ComboBox19", "ComboBox18", "Edit33", "Edit34"}},
-        {23, "ComboBox28", "ComboBox29", "Edit43", "Edit44", "Button45", "Button46", NotSelected,
-         {"ComboBox29", "ComboBox28", "Edit43", "Edit44"}},
-    };
-    for (const auto &page : pages) {
-        SCOPED_TRACE(page.page);
-        PageDriver p(page.page);
-        fillPage(p, page.size, page.subSize, page.input, page.calc);
-        TextChanges changes(p, page.order);
-        p.click(page.clear);
-        EXPECT_EQ(changes.order, page.order);
-        EXPECT_EQ(p.text(page.size), page.listText);
-        if (!page.subSize.isEmpty()) {
-            EXPECT_EQ(p.text(page.subSize), page.listText);
+    for (const PageControls &c : allPages()) {
+        SCOPED_TRACE(c.number);
+        const ClearCase expected = clearCaseOf(c.number);
+        PageDriver p(c.number);
+        const QString forOne = calculateFirst(p, c);
+        ASSERT_FALSE(forOne.isEmpty());
+        p.type(c.input, "2");
+        p.click(c.calc);
+
+        QStringList order = {c.size};
+        if (!c.subSize.isEmpty())
+            order << c.subSize;
+        if (expected.order == ClearCase::SubSizeFirst)
+            order.swapItemsAt(0, 1);
+        order << (expected.order == ClearCase::ResultFirst ? QStringList{c.result, c.input}
+                                                           : QStringList{c.input, c.result});
+        const QStringList subSizes = c.subSize.isEmpty() ? QStringList() : p.combo(c.subSize)->items();
+        TextChanges changes(p, order);
+        p.click(c.clear);
+        EXPECT_EQ(changes.order, order);
+        EXPECT_EQ(p.text(c.size), expected.listText);
+        if (!c.subSize.isEmpty()) {
+            EXPECT_EQ(p.text(c.subSize), expected.listText);
+            EXPECT_EQ(p.combo(c.subSize)->items(), subSizes);
         }
-        EXPECT_EQ(p.text(page.input), "1");
-        EXPECT_EQ(p.text(page.result), "");
+        EXPECT_EQ(p.text(c.input), "1");
+        EXPECT_EQ(p.text(c.result), "");
+        p.click(c.calc);
+        EXPECT_EQ(p.text(c.result), forOne);
+    }
+}
+
+// Without a valid choice the result is the page's no-choice text and the input is not read. On the
+// balls page with no diameter chosen at all, and on the angle pages wherever nothing was written
+// (no size, no thickness), this is a mended behaviour.
+TEST(AllPages, NoValidChoiceGivesThePagesNoChoiceTextWithoutReadingTheInput)
+{
+    for (const PageControls &c : allPages()) {
+        SCOPED_TRACE(c.number);
+        const QString noChoice = c.number == 22 || c.number == 23 ? NotSelected : NoSelection;
+        PageDriver p(c.number);
+        for (int mode : {0, 1}) {
+            p.choose(c.mode, mode);
+            p.type(c.input, "abc");
+            p.click(c.calc);
+            EXPECT_EQ(p.text(c.result), noChoice);
+            if (c.firstSize == 1) {
+                p.pick(c.size, 0);
+                p.click(c.calc);
+                EXPECT_EQ(p.text(c.result), noChoice);
+            }
+            if (!c.subSize.isEmpty() && c.firstSubSize == 1) {
+                p.pick(c.size, 1);
+                p.pick(c.subSize, 0);
+                p.click(c.calc);
+                EXPECT_EQ(p.text(c.result), noChoice);
+            }
+        }
+        EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
+    }
+}
+
+TEST(AllPages, InputThatIsNoNumberShowsTheErrorBoxAndKeepsTheResult)
+{
+    for (const PageControls &c : allPages()) {
+        SCOPED_TRACE(c.number);
+        testsupport::boxes().shown.clear();
+        PageDriver p(c.number);
+        const QString before = calculateFirst(p, c);
+        p.type(c.input, "1,2,3");
+        p.click(c.calc);
+        EXPECT_EQ(p.text(c.result), before);
+        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
+        EXPECT_EQ(testsupport::boxes().shown[0].text, "'1,2,3' is not a valid floating point value.");
     }
 }
 
@@ -227,20 +252,18 @@ TEST(PatternOptions, ModeChangeClearsAfterOrBeforeItsCaptions)
 {
     const struct {
         int page;
-        QString mode, size, input, result, calc, inputCaption;
+        QString inputCaption;
         QString captionWhenCleared;
-    } pages[] = {
-        {2, "RadioGroup1", "ComboBox1", "Edit1", "Edit2", "Button2", "Label2", MassCaption},
-        {13, "RadioGroup14", "ComboBox14", "Edit25", "Edit26", "Button27", "Label68", LengthCaption},
-    };
+    } pages[] = {{2, "Label2", MassCaption}, {13, "Label68", LengthCaption}};
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
+        const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
-        fillPage(p, page.size, "", page.input, page.calc);
+        calculateFirst(p, c);
         QString captionWhenCleared;
-        QObject::connect(p.find<QLineEdit>(page.result), &QLineEdit::textChanged,
+        QObject::connect(p.find<QLineEdit>(c.result), &QLineEdit::textChanged,
                          [&] { captionWhenCleared = p.text(page.inputCaption); });
-        p.choose(page.mode, 1);
+        p.choose(c.mode, 1);
         EXPECT_EQ(captionWhenCleared, page.captionWhenCleared);
         EXPECT_EQ(p.text(page.inputCaption), MassCaption);
     }
@@ -249,22 +272,11 @@ TEST(PatternOptions, ModeChangeClearsAfterOrBeforeItsCaptions)
 TEST(PatternOptions, ResultUnitShowsItsDesignTextUntilTheFirstModeChange)
 {
     PageDriver p(13);
-    EXPECT_EQ(p.text("Label71"), "килограммы");
+    EXPECT_EQ(p.text("Label71"), KilogramsPluralUnit);
     p.choose("RadioGroup14", 1);
     EXPECT_EQ(p.text("Label71"), MetresUnit);
     p.choose("RadioGroup14", 0);
     EXPECT_EQ(p.text("Label71"), KilogramsUnit);
-}
-
-TEST(PatternOptions, NoChoiceTextOfThePage)
-{
-    PageDriver p(22);
-    p.pick("ComboBox26", 1);
-    p.pick("ComboBox27", 0);
-    p.type("Edit41", "abc");
-    p.click("Button43");
-    EXPECT_EQ(p.text("Edit42"), NotSelected);
-    EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
 TEST(PatternOptions, PrecisionAndDoubleResultOfTheBallsPage)
@@ -305,15 +317,13 @@ TEST(PatternOptions, SecondListRefilledOnClickOrOnChange)
     // The unequal angles refill on a pick only; typing a size leaves the thicknesses alone.
     PageDriver unequal(22);
     unequal.pick("ComboBox26", 2);
-    unequal.combo("ComboBox26")->lineEdit()->selectAll();
-    testsupport::typeText(unequal.combo("ComboBox26")->lineEdit(), "40/25");
+    unequal.type("ComboBox26", "40/25");
     EXPECT_EQ(unequal.combo("ComboBox27")->items(), QStringList({NoSelection, "3", "4"}));
     // The bent angles' size change runs on typing too.
     PageDriver bent(23);
     bent.pick("ComboBox28", 6);
     bent.pick("ComboBox29", 3);
-    bent.combo("ComboBox28")->lineEdit()->selectAll();
-    testsupport::typeText(bent.combo("ComboBox28")->lineEdit(), "5");
+    bent.type("ComboBox28", "5");
     EXPECT_EQ(bent.combo("ComboBox29")->itemIndex(), 0);
     EXPECT_EQ(bent.text("ComboBox29"), NoSelection);
 }

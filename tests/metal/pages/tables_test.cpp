@@ -1,4 +1,4 @@
-#include "page_driver.h"
+#include "page_controls.h"
 
 // A few rows of every factor table, read through the real pages with the input 1: the first and
 // the last row and the irregular ones, in both modes. The expected texts are the tabulated
@@ -6,33 +6,9 @@
 
 namespace {
 
-// The controls of a page that a calculation touches.
-struct Controls {
-    QString mode, size, subSize, input, result, calc;
-};
-
-Controls controlsOf(int page)
-{
-    static const QHash<int, Controls> controls = {
-        {1, {"RadioGroup2", "ComboBox2", "", "Edit3", "Edit4", "Button4"}},
-        {2, {"RadioGroup1", "ComboBox1", "", "Edit1", "Edit2", "Button2"}},
-        {3, {"RadioGroup4", "ComboBox3", "", "Edit5", "Edit6", "Button7"}},
-        {4, {"RadioGroup5", "ComboBox4", "", "Edit7", "Edit8", "Button9"}},
-        {5, {"RadioGroup6", "ComboBox5", "", "Edit9", "Edit10", "Button10"}},
-        {13, {"RadioGroup14", "ComboBox14", "", "Edit25", "Edit26", "Button27"}},
-        {15, {"RadioGroup15", "ComboBox15", "", "Edit27", "Edit28", "Button29"}},
-        {16, {"RadioGroup16", "ComboBox16", "", "Edit29", "Edit30", "Button31"}},
-        {17, {"RadioGroup17", "ComboBox17", "", "Edit31", "Edit32", "Button33"}},
-        {18, {"RadioGroup18", "ComboBox19", "ComboBox18", "Edit33", "Edit34", "Button35"}},
-        {22, {"RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "Edit42", "Button43"}},
-        {23, {"RadioGroup23", "ComboBox28", "ComboBox29", "Edit43", "Edit44", "Button45"}},
-    };
-    return controls.value(page);
-}
-
-// Calculates in both modes with the input 1 and the sizes chosen by `choose`; the mode change
-// between them clears the page but keeps the lists' positions.
-void expectBothModes(const PageDriver &p, const Controls &c, const QString &mass, const QString &reverse)
+// Calculates with the input 1 in both modes for the sizes chosen; the mode change between them
+// clears the page but keeps the lists' positions.
+void expectBothModes(const PageDriver &p, const PageControls &c, const QString &mass, const QString &reverse)
 {
     p.click(c.calc);
     EXPECT_EQ(p.text(c.result), mass);
@@ -83,7 +59,7 @@ TEST(FactorTables, OneListPages)
     for (const RowCase &row : rowCases) {
         SCOPED_TRACE(QString("abcPage%1 %2").arg(row.page).arg(row.item).toStdString());
         PageDriver p(row.page);
-        const Controls c = controlsOf(row.page);
+        const PageControls &c = controlsOf(row.page);
         EXPECT_EQ(p.combo(c.size)->itemText(row.position), row.item);
         p.pick(c.size, row.position);
         expectBothModes(p, c, row.mass, row.reverse);
@@ -121,7 +97,7 @@ TEST(FactorTables, SeriesOfTheSeriesBeamPage)
     for (const SeriesCase &row : seriesCases) {
         SCOPED_TRACE(QString("series %1 %2").arg(row.series).arg(row.item).toStdString());
         PageDriver p(3);
-        const Controls c = controlsOf(3);
+        const PageControls &c = controlsOf(3);
         if (row.series != 0)
             p.choose("RadioGroup3", row.series);
         EXPECT_EQ(p.combo(c.size)->itemText(row.position), row.item);
@@ -167,7 +143,7 @@ TEST(FactorTables, TwoListPages)
     for (const PairCase &pair : pairCases) {
         SCOPED_TRACE(QString("abcPage%1 %2 x %3").arg(pair.page).arg(pair.size, pair.subSize).toStdString());
         PageDriver p(pair.page);
-        const Controls c = controlsOf(pair.page);
+        const PageControls &c = controlsOf(pair.page);
         EXPECT_EQ(p.combo(c.size)->itemText(pair.sizePosition), pair.size);
         p.pick(c.size, pair.sizePosition);
         EXPECT_EQ(p.combo(c.subSize)->itemText(pair.subSizePosition), pair.subSize);

@@ -1,0 +1,82 @@
+#include "page_controls.h"
+#include "texts.h"
+
+using namespace expected;
+
+namespace {
+
+struct ChannelPage {
+    int number;
+    QString mode, sizeCaption, size;
+    int items;
+    QString resultBox, result, resultUnit, calc, clear;
+};
+
+TEST(ChannelPages, StartAsDesigned)
+{
+    const ChannelPage pages[] = {
+        {13, "RadioGroup14", "Label67", "ComboBox14", 23, "GroupBox13", "Edit26", "Label71", "Button27", "Button28"},
+        {15, "RadioGroup15", "Label72", "ComboBox15", 23, "GroupBox14", "Edit28", "Label76", "Button29", "Button30"},
+        {16, "RadioGroup16", "Label77", "ComboBox16", 5, "GroupBox15", "Edit30", "Label81", "Button31", "Button32"},
+        {17, "RadioGroup17", "Label82", "ComboBox17", 11, "GroupBox16", "Edit32", "Label86", "Button33", "Button34"},
+    };
+    for (const ChannelPage &c : pages) {
+        SCOPED_TRACE(c.number);
+        PageDriver p(c.number);
+        auto *mode = p.find<platform::RadioGroup>(c.mode);
+        EXPECT_EQ(mode->title(), CalculateMisspelt);
+        EXPECT_EQ(mode->geometry(), QRect(16, 16, 321, 105));
+        EXPECT_EQ(p.text(c.sizeCaption), ChannelNumberCaption);
+        EXPECT_EQ(p.text(c.size), NotSelected);
+        EXPECT_EQ(p.combo(c.size)->count(), c.items);
+        EXPECT_EQ(p.combo(c.size)->itemText(0), NotSelected);
+        EXPECT_EQ(p.text(c.resultUnit), KilogramsPluralUnit);
+        EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(c.resultBox));
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButton);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButton);
+        EXPECT_EQ(p.find(c.calc)->geometry(), QRect(152, 328, 75, 25));
+        EXPECT_EQ(p.find(c.clear)->geometry(), QRect(248, 328, 75, 25));
+    }
+}
+
+TEST(ChannelPages, SlopedChannelOfTwoMetres)
+{
+    PageDriver p(13);
+    p.pick("ComboBox14", 1);
+    p.type("Edit25", "2");
+    p.click("Button27");
+    EXPECT_EQ(p.text("Edit26"), "9,68");
+    p.choose("RadioGroup14", 1);
+    p.type("Edit25", "2");
+    p.click("Button27");
+    EXPECT_EQ(p.text("Edit26"), "0,41322");
+}
+
+TEST(ChannelPages, SlopedAndParallelChannelsWeighAlike)
+{
+    PageDriver sloped(13), parallel(15);
+    for (int mode : {0, 1}) {
+        sloped.choose("RadioGroup14", mode);
+        parallel.choose("RadioGroup15", mode);
+        for (int position : {1, 7, 15, 22}) {
+            sloped.pick("ComboBox14", position);
+            parallel.pick("ComboBox15", position);
+            sloped.type("Edit25", "3,5");
+            parallel.type("Edit27", "3,5");
+            sloped.click("Button27");
+            parallel.click("Button29");
+            EXPECT_EQ(sloped.text("Edit26"), parallel.text("Edit28")) << position;
+            EXPECT_NE(sloped.text("Edit26"), NoSelection);
+        }
+    }
+}
+
+TEST(ChannelPages, EachPageCalculatesFromItsOwnControls)
+{
+    PageDriver sloped(13), automotive(16);
+    sloped.pick("ComboBox14", 3);
+    automotive.click("Button31");
+    EXPECT_EQ(automotive.text("Edit30"), NoSelection);
+}
+
+} // namespace
