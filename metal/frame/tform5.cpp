@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace metal {
 
@@ -233,8 +234,12 @@ void TForm5::N16Click() { close(); }
 
 void TForm5::N2Click()
 {
-    if (aboutBox_)
-        aboutBox_->exec();
+    if (!aboutBox_)
+        return;
+    // Kept above this window, which may be staying on top of all others.
+    aboutBox_->winId();
+    aboutBox_->windowHandle()->setTransientParent(windowHandle());
+    aboutBox_->exec();
 }
 
 void TForm5::N9Click() { ShowPage(startPage_); }

@@ -1,11 +1,11 @@
 #include "form_fixture.h"
 
-#include <platform/desktop.h>
 #include <platform/rotatedlabel.h>
 #include <platform/scrolltext.h>
 
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace frametest {
 namespace {
@@ -90,7 +90,12 @@ TEST_F(AboutBox, HoldsItsLinesCaptionAndControls)
 
 TEST_F(AboutBox, TheMenuShowsItModallyAndOKClosesIt)
 {
-    showFromMenu([&] { QTest::mouseClick(part<QPushButton>("OKButton"), Qt::LeftButton); });
+    action("N5")->trigger();
+    showFromMenu([&] {
+        // Above the main window, even while that stays on top.
+        EXPECT_EQ(about.windowHandle()->transientParent(), form.windowHandle());
+        QTest::mouseClick(part<QPushButton>("OKButton"), Qt::LeftButton);
+    });
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
@@ -120,16 +125,6 @@ TEST_F(AboutBox, EachShowingStartsTheTextAtTheBottomEdgeAgain)
         about.accept();
     });
 }
-
-class RecordingDesktop : public platform::Desktop {
-public:
-    explicit RecordingDesktop(QList<QUrl> &opened) : opened_(opened) {}
-    void openUrl(const QUrl &url) override { opened_ << url; }
-    void writeShortcut(const platform::Shortcut &) override {}
-
-private:
-    QList<QUrl> &opened_;
-};
 
 TEST_F(AboutBox, TheAuthorsLinkOpensTheAuthorsPage)
 {

@@ -6,6 +6,7 @@
 #include <metal/frame/taboutbox.h>
 #include <metal/frame/tform5.h>
 #include <platform/buttonbar.h>
+#include <platform/desktop.h>
 #include <platform/fonts.h>
 #include <platform/linklist.h>
 #include <platform/pageframe.h>
@@ -45,6 +46,17 @@ inline QPoint bareSpot(QWidget *widget)
     ADD_FAILURE() << "no bare spot on " << widget->objectName().toStdString();
     return {};
 }
+
+// Records the addresses opened; shortcuts are written as the real desktop writes them.
+class RecordingDesktop : public platform::Desktop {
+public:
+    explicit RecordingDesktop(QList<QUrl> &opened) : opened_(opened) {}
+    void openUrl(const QUrl &url) override { opened_ << url; }
+    void writeShortcut(const platform::Shortcut &shortcut) override { platform::writeShortcutFile(shortcut); }
+
+private:
+    QList<QUrl> &opened_;
+};
 
 // Stalmera3's main window with its about box, shown as at start-up.
 struct FormFixture : testing::Test {

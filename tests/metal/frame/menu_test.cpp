@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include <platform/desktop.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,16 +50,6 @@ TEST_F(Menu, ExitClosesTheWindowAndStopsTheBanner)
     EXPECT_NE(find<QLabel>("RxGIFAnimator2")->movie()->state(), QMovie::Running);
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
-
-class RecordingDesktop : public platform::Desktop {
-public:
-    explicit RecordingDesktop(QList<QUrl> &opened) : opened_(opened) {}
-    void openUrl(const QUrl &url) override { opened_ << url; }
-    void writeShortcut(const platform::Shortcut &shortcut) override { platform::writeShortcutFile(shortcut); }
-
-private:
-    QList<QUrl> &opened_;
-};
 
 struct Links : FormFixture {
     Links() { platform::setDesktop(std::make_unique<RecordingDesktop>(opened)); }
