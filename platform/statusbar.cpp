@@ -42,12 +42,26 @@ StatusBar::StatusBar(const QString &name, QWidget *parent) : QStatusBar(parent)
 
 QLabel *StatusBar::addPanel(const QString &name, int width, Qt::Alignment alignment)
 {
+    QLabel *panel = newPanel(name, alignment);
+    panel->setFixedWidth(width);
+    addWidget(panel);
+    return panel;
+}
+
+QLabel *StatusBar::addFillingPanel(const QString &name, Qt::Alignment alignment)
+{
+    QLabel *panel = newPanel(name, alignment);
+    panel->setMinimumWidth(0);
+    addWidget(panel, 1);
+    return panel;
+}
+
+QLabel *StatusBar::newPanel(const QString &name, Qt::Alignment alignment)
+{
     auto *panel = new QLabel(this);
     panel->setObjectName(name);
-    panel->setFixedWidth(width);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    addWidget(panel);
     panels_ << panel;
     return panel;
 }

@@ -14,6 +14,8 @@ public:
     explicit StatusBar(const QString &name, QWidget *parent = nullptr);
 
     QLabel *addPanel(const QString &name, int width, Qt::Alignment alignment = Qt::AlignLeft);
+    // A last panel that takes the rest of the bar's width.
+    QLabel *addFillingPanel(const QString &name, Qt::Alignment alignment = Qt::AlignLeft);
     QLabel *panel(int index) const { return panels_.value(index); }
 
     // From now on the first panel shows the hint (status tip) of the control under the mouse or of
@@ -22,6 +24,8 @@ public:
     void showHintsOf(QWidget *window);
 
 private:
+    QLabel *newPanel(const QString &name, Qt::Alignment alignment);
+
     QList<QLabel *> panels_;
 };
 
