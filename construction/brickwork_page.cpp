@@ -32,7 +32,7 @@ QString thicknessText(int wall)
 
 } // namespace
 
-BrickworkPage::BrickworkPage(HistoryPane &history) : history_(history)
+BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 

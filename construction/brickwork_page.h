@@ -7,7 +7,7 @@ namespace construction {
 // Solid clay-brick walls: the volume of the brickwork and the bricks, mortar and wooden plugs it takes.
 class BrickworkPage : public QWidget {
 public:
-    explicit BrickworkPage(HistoryPane &history);
+    BrickworkPage(HistoryPane &history, QWidget *parent);
 
     // The walls one, one and a half, two and two and a half bricks thick.
     static constexpr int WallCount = 4;

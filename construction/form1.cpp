@@ -90,18 +90,19 @@ TForm1::TForm1()
     history_ = new HistoryPane(client);
     history_->setGeometry(8, 600, 633, 49);
 
-    homePage_ = new HomePage;
-    sectionPage_ = new SectionPage;
-    brickworkPage_ = new BrickworkPage(*history_);
+    // Built inside the page area, so that they are laid out in the window's font.
+    homePage_ = new HomePage(pages_);
+    sectionPage_ = new SectionPage(pages_);
+    brickworkPage_ = new BrickworkPage(*history_, pages_);
     QWidget *const byWork[] = {homePage_,
                                sectionPage_,
                                brickworkPage_,
-                               new FoundationsPage(*history_),
-                               new GatesPage(*history_),
-                               new PaintingPage(*history_),
-                               new UnderlayersPage(*history_),
-                               new TilesPage(*history_),
-                               new GrassPage};
+                               new FoundationsPage(*history_, pages_),
+                               new GatesPage(*history_, pages_),
+                               new PaintingPage(*history_, pages_),
+                               new UnderlayersPage(*history_, pages_),
+                               new TilesPage(*history_, pages_),
+                               new GrassPage(pages_)};
     for (QWidget *page : byWork)
         pages_->addWidget(page);
     for (const WorkNode &node : Nodes)
@@ -113,7 +114,7 @@ TForm1::TForm1()
     auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
     statusBar->setFixedHeight(19);
     infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), 500);
-    clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), 150);
+    clockPanel_ = statusBar->addFillingPanel(QStringLiteral("ClockPanel"));
     setStatusBar(statusBar);
     infoPanel_->setText(QStringLiteral("Добро пожаловать в программу \"Кладомер\"!"));
 

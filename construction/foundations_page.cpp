@@ -7,7 +7,7 @@
 
 namespace construction {
 
-FoundationsPage::FoundationsPage(HistoryPane &history) : history_(history)
+FoundationsPage::FoundationsPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet2"));
 
@@ -47,7 +47,9 @@ FoundationsPage::FoundationsPage(HistoryPane &history) : history_(history)
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
-    link->setStyleSheet(QStringLiteral("color: blue"));
+    QPalette blue = link->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    link->setPalette(blue);
     link->setCursor(Qt::PointingHandCursor);
     link->move(188, 94);
     link->adjustSize();

@@ -10,7 +10,7 @@ namespace construction {
 // for which the program holds no norms.
 class FoundationsPage : public QWidget {
 public:
-    explicit FoundationsPage(HistoryPane &history);
+    FoundationsPage(HistoryPane &history, QWidget *parent);
 
 private:
     void Label36Click();

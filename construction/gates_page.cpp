@@ -40,7 +40,7 @@ constexpr std::array<GateKind, 8> Kinds = {{
 
 } // namespace
 
-GatesPage::GatesPage(HistoryPane &history) : history_(history)
+GatesPage::GatesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 

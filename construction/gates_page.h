@@ -7,7 +7,7 @@ namespace construction {
 // Wooden gates: seven materials by the chosen kind's norms per 100 m2 of gates.
 class GatesPage : public QWidget {
 public:
-    explicit GatesPage(HistoryPane &history);
+    GatesPage(HistoryPane &history, QWidget *parent);
 
 private:
     void Button5Click();

@@ -2,7 +2,7 @@
 
 namespace construction {
 
-GrassPage::GrassPage()
+GrassPage::GrassPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 

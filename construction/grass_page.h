@@ -8,7 +8,7 @@ namespace construction {
 // no sowing norms, so its calculate button has no action.
 class GrassPage : public QWidget {
 public:
-    GrassPage();
+    explicit GrassPage(QWidget *parent);
 
 private:
     void BitBtn3Click();

@@ -3,8 +3,7 @@
 #include "sheet.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QTextOption>
 
 namespace construction {
 
@@ -22,7 +21,7 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &file, co
 
 } // namespace
 
-HomePage::HomePage()
+HomePage::HomePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
     addPicture(this, QStringLiteral("Image8"), QStringLiteral("home.jpg"), {0, 0, 329, 529});
@@ -49,15 +48,12 @@ HomePage::HomePage()
                            QStringLiteral("материалов / коллектив авторов. 8-е изд."),
                            QStringLiteral("Феникс, 2006. 537 с. (Строительство и дизайн)"),
                        }).join(u'\n'));
-    // Every line centred.
-    QTextCursor cursor(memo->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
+    QTextOption centred = memo->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
+    memo->document()->setDefaultTextOption(centred);
 }
 
-SectionPage::SectionPage()
+SectionPage::SectionPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet6"));
     // Drawn in this order, each later one over the earlier ones.

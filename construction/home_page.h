@@ -9,13 +9,13 @@ namespace construction {
 // The home page: the program's picture, its build and a few words on its sources.
 class HomePage : public QWidget {
 public:
-    HomePage();
+    explicit HomePage(QWidget *parent);
 };
 
 // The section page: photographs of building works above the title of the chosen section.
 class SectionPage : public QWidget {
 public:
-    SectionPage();
+    explicit SectionPage(QWidget *parent);
     void setTitle(const QString &title);
 
 private:

@@ -30,7 +30,7 @@ QString amountText(double value) { return platform::formatGeneral(value, 4, 3); 
 
 } // namespace
 
-PaintingPage::PaintingPage(HistoryPane &history) : history_(history)
+PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet5"));
 

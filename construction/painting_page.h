@@ -8,7 +8,7 @@ namespace construction {
 // painting materials it takes.
 class PaintingPage : public QWidget {
 public:
-    explicit PaintingPage(HistoryPane &history);
+    PaintingPage(HistoryPane &history, QWidget *parent);
 
 private:
     void BitBtn4Click();

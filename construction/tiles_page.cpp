@@ -55,7 +55,7 @@ QString amountText(long double value) { return platform::formatGeneral(value, 4,
 
 } // namespace
 
-TilesPage::TilesPage(HistoryPane &history) : history_(history)
+TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet9"));
 

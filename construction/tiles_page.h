@@ -7,7 +7,7 @@ namespace construction {
 // Paving tiles: how many tiles of the chosen type an area takes.
 class TilesPage : public QWidget {
 public:
-    explicit TilesPage(HistoryPane &history);
+    TilesPage(HistoryPane &history, QWidget *parent);
 
 private:
     void Button3Click();

@@ -57,7 +57,7 @@ const std::array<UnderlayerKind, 10> &kinds()
 
 } // namespace
 
-UnderlayersPage::UnderlayersPage(HistoryPane &history) : history_(history)
+UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet7"));
 

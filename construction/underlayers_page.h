@@ -7,7 +7,7 @@ namespace construction {
 // Floor underlayers: the materials that the chosen kind of layer takes for a volume.
 class UnderlayersPage : public QWidget {
 public:
-    explicit UnderlayersPage(HistoryPane &history);
+    UnderlayersPage(HistoryPane &history, QWidget *parent);
 
 private:
     void Button1Click();

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <platform/fonts.h>
+
 #include <QDir>
 #include <QRadioButton>
 
@@ -7,8 +9,9 @@ static void initResources() { Q_INIT_RESOURCE(construction); }
 
 WindowFixture::WindowFixture() : previousDir(QDir::currentPath())
 {
-    static const bool resources = (initResources(), true);
-    (void)resources;
+    // Once, as the program's start-up does.
+    static const bool started = (initResources(), platform::installFontSubstitutes(), true);
+    (void)started;
     QCoreApplication::setApplicationName(construction::ApplicationTitle);
     QDir::setCurrent(temporary.path());
     window = std::make_unique<construction::TForm1>();
