@@ -162,10 +162,8 @@ public:
     // The chosen size's index in the table; -1 when the list's position selects none.
     int chosenSize() const;
 
-    platform::RadioGroup *modeGroup() const { return modeGroup_; }
     platform::ComboBox *sizeCombo() const { return sizeCombo_; }
     platform::ComboBox *subSizeCombo() const { return subSizeCombo_; }
-    platform::Edit *inputEdit() const { return inputEdit_; }
     platform::Edit *resultEdit() const { return resultEdit_; }
     platform::Button *clearButton() const { return clearButton_; }
 
