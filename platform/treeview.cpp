@@ -144,4 +144,14 @@ void TreeView::mouseReleaseEvent(QMouseEvent *event)
     raiseClickOnRelease(event);
 }
 
+// The second press of a double click is no click of its own.
+void TreeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed_ = false;
+    event->accept();
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    if (item && event->button() == Qt::LeftButton)
+        item->setExpanded(!item->isExpanded());
+}
+
 } // namespace platform

@@ -10,7 +10,8 @@ namespace platform {
 // counting every node whether its branch is expanded or not.
 // onChange is raised whenever the selection moves to another node (mouse, keyboard or code);
 // onClick for every left click inside the tree: on the selected node, on another node (after its
-// onChange), on an expand button or on empty space. A click on empty space keeps the selection.
+// onChange), on an expand button or on empty space; a double click raises it once and opens or
+// folds the node. A click on empty space keeps the selection.
 // With autoExpand, only the branch of the selected node is expanded: selecting a node expands it
 // and collapses every branch that does not lead to it.
 class TreeView : public QTreeWidget {
@@ -41,6 +42,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void selectionMoved(QTreeWidgetItem *current);

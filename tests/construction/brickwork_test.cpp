@@ -16,10 +16,7 @@ struct Brickwork : WindowFixture {
         type("Edit2", height);
         click("BitBtn9");
     }
-    QStringList values() const
-    {
-        return {caption("Label23"), caption("Label17"), caption("Label18"), caption("Label19")};
-    }
+    QStringList values() const { return captions({"Label23", "Label17", "Label18", "Label19"}); }
 };
 
 TEST_F(Brickwork, OneBrickWallWithoutOpeningsShowsAndLogsItsMaterials)

@@ -17,13 +17,7 @@ struct Gates : WindowFixture {
         retype("Edit17", area);
         click("Button5");
     }
-    QStringList values() const
-    {
-        QStringList texts;
-        for (const QString &value : Values)
-            texts << caption(value);
-        return texts;
-    }
+    QStringList values() const { return captions(Values); }
 };
 
 TEST_F(Gates, SolidGatesWithPostsShowAndLogAllSevenMaterials)

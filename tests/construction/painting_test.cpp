@@ -16,13 +16,7 @@ struct Painting : WindowFixture {
         type("Edit14", b);
         click("BitBtn6");
     }
-    QStringList values() const
-    {
-        QStringList texts;
-        for (const QString &value : Values)
-            texts << caption(value);
-        return texts;
-    }
+    QStringList values() const { return captions(Values); }
 };
 
 TEST_F(Painting, OneCoatShowsAndLogsTheMaterials)

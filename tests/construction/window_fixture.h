@@ -33,6 +33,13 @@ protected:
     }
     QLabel *label(const QString &name) const { return find<QLabel>(name); }
     QString caption(const QString &name) const { return label(name)->text(); }
+    QStringList captions(const QStringList &names) const
+    {
+        QStringList texts;
+        for (const QString &name : names)
+            texts << caption(name);
+        return texts;
+    }
     bool shown(const QString &name) const { return !find(name)->isHidden(); }
     QString activePage() const { return find<QStackedWidget>("PageControl1")->currentWidget()->objectName(); }
     QString statusText() const { return caption("InfoPanel"); }

@@ -96,6 +96,16 @@ TEST_F(TreeFixture, EveryClickInsideRaisesClickAndAnotherNodeRaisesChangeFirst)
     EXPECT_EQ(expanded(), QStringList({"B"}));
 }
 
+TEST_F(TreeFixture, ADoubleClickIsOneClickAndFoldsTheNodeItOpened)
+{
+    // The first click of the pair, then the second press as a double click.
+    const QPoint a = tree.visualItemRect(tree.node(0)).center();
+    clickAt(a);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, a);
+    EXPECT_EQ(log, QStringList({"change:A", "click:A"}));
+    EXPECT_FALSE(tree.node(0)->isExpanded());
+}
+
 TEST_F(TreeFixture, KeyboardMovesRaiseChangeOnly)
 {
     tree.setFocus();
