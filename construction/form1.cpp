@@ -94,7 +94,7 @@ TForm1::TForm1()
     homePage_ = new HomePage(pages_);
     sectionPage_ = new SectionPage(pages_);
     brickworkPage_ = new BrickworkPage(*history_, pages_);
-    QWidget *const byWork[] = {homePage_,
+    QWidget *const byWork[] = {homePage_, // in the order of Work
                                sectionPage_,
                                brickworkPage_,
                                new FoundationsPage(*history_, pages_),
@@ -181,20 +181,20 @@ void TForm1::buildToolBar(QWidget *client)
         {"ToolButton4", u"История", "history.png", u"Сохранить историю расчетов", &TForm1::ToolButton4Click},
         {"ToolButton5", u"ГОСТы", "standards.png", u"Посетить магазин", &TForm1::ToolButton5Click},
     };
-    for (const ToolButton &spec : buttons) {
+    for (const ToolButton &item : buttons) {
         auto *button = new QToolButton(bar);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setText(QString::fromUtf16(spec.caption));
-        button->setIcon(picture(spec.image));
+        button->setObjectName(QString::fromLatin1(item.name));
+        button->setText(QString::fromUtf16(item.caption));
+        button->setIcon(picture(item.image));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setFixedSize(52, 45);
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
-        if (spec.hint)
-            button->setToolTip(QString::fromUtf16(spec.hint));
+        if (item.hint)
+            button->setToolTip(QString::fromUtf16(item.hint));
         connect(button, &QToolButton::clicked, this,
-                [this, handler = spec.handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+                [this, handler = item.handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
         bar->addWidget(button);
     }
 }

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QStackedWidget;
-class QToolButton;
 
 namespace platform { class TreeView; }
 
