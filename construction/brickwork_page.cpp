@@ -69,8 +69,9 @@ BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(pa
     };
     int y = 24;
     for (const RowText &text : texts) {
-        // Each value label shows its own name until the first calculation.
-        rows_ << addRow(results, text, {16, y}, {240, y}, QString::fromLatin1(text.valueName), false);
+        // The value labels start empty: a failed first calculation shows them, and a component's
+        // name there would read as an amount.
+        rows_ << addRow(results, text, {16, y}, {240, y}, QString(), false);
         y += 32;
     }
 

@@ -46,7 +46,7 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
                            QStringLiteral("Справочник инженера-строителя. "),
                            QStringLiteral("Общестроительные и отделочные работы: расход "),
                            QStringLiteral("материалов / коллектив авторов. 8-е изд."),
-                           QStringLiteral("Феникс, 2006. 537 с. (Строительство и дизайн)"),
+                           QStringLiteral("2006. 537 с. (Строительство и дизайн)"),
                        }).join(u'\n'));
     QTextOption centred = memo->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);

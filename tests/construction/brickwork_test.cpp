@@ -89,7 +89,7 @@ TEST_F(Brickwork, AClickEmptiesAnEditAndTheCalculationThenFailsWithTheValuesShow
     EXPECT_EQ(testsupport::boxes().shown[0].caption, "Kladomer");
     EXPECT_EQ(testsupport::boxes().shown[0].text, "'' is not a valid floating point value.");
     EXPECT_TRUE(shown("Label23"));
-    EXPECT_EQ(caption("Label23"), "Label23");
+    EXPECT_EQ(values(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(newHistory().isEmpty());
 }
 

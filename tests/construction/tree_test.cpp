@@ -182,19 +182,10 @@ TEST_F(TreeOfWorks, TheClockWritesTheTimeEverySecond)
     EXPECT_EQ(caption("ClockPanel"), "Текущее время: " + window->currentTimeText());
 }
 
-struct RecordingDesktop : platform::Desktop {
-    explicit RecordingDesktop(QList<QUrl> &opened) : opened(opened) {}
-    void openUrl(const QUrl &url) override { opened << url; }
-    void writeShortcut(const platform::Shortcut &) override {}
-    QList<QUrl> &opened;
-};
-
 TEST_F(TreeOfWorks, TheStandardsButtonOpensTheShopAndLogsNothing)
 {
-    QList<QUrl> opened;
-    platform::setDesktop(std::make_unique<RecordingDesktop>(opened));
     click("ToolButton5");
-    platform::setDesktop(nullptr);
+    const QList<QUrl> &opened = testsupport::desktop().opened;
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].host().endsWith("example.org"));
     EXPECT_EQ(history().size(), 1);

@@ -16,23 +16,7 @@ using namespace platform;
 
 namespace {
 
-class RecordingDesktop : public Desktop {
-public:
-    explicit RecordingDesktop(QList<QUrl> &opened) : opened_(opened) {}
-    void openUrl(const QUrl &url) override { opened_ << url; }
-    void writeShortcut(const Shortcut &) override {}
-
-private:
-    QList<QUrl> &opened_;
-};
-
-struct DesktopFixture : testing::Test {
-    DesktopFixture() { setDesktop(std::make_unique<RecordingDesktop>(opened)); }
-    ~DesktopFixture() override { setDesktop(nullptr); }
-    QList<QUrl> opened;
-};
-
-TEST_F(DesktopFixture, ALinkLabelOpensItsAddressWhenClickedOrClickedInCode)
+TEST(LinkLabel, OpensItsAddressWhenClickedOrClickedInCode)
 {
     LinkLabel label("abcURLLabel1", "Интернет-страница автора программы", QUrl("https://author.example.org/"));
     label.show();
@@ -41,7 +25,8 @@ TEST_F(DesktopFixture, ALinkLabelOpensItsAddressWhenClickedOrClickedInCode)
     QTest::mouseClick(&label, Qt::LeftButton);
     label.hide();
     label.click();
-    EXPECT_EQ(opened, QList<QUrl>({QUrl("https://author.example.org/"), QUrl("https://author.example.org/")}));
+    EXPECT_EQ(testsupport::desktop().opened,
+              QList<QUrl>({QUrl("https://author.example.org/"), QUrl("https://author.example.org/")}));
 }
 
 // Two frames of 20 ms, repeating endlessly.

@@ -4,21 +4,27 @@ namespace testsupport {
 
 namespace {
 
-RecordingBoxes *current = nullptr;
+RecordingBoxes *currentBoxes = nullptr;
+RecordingDesktop *currentDesktop = nullptr;
 
 // Gives each test a fresh recorder.
 class FreshRecorders : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo &) override
     {
         auto boxes = std::make_unique<RecordingBoxes>();
-        current = boxes.get();
+        currentBoxes = boxes.get();
         platform::setMessageBoxes(std::move(boxes));
+        auto desktop = std::make_unique<RecordingDesktop>();
+        currentDesktop = desktop.get();
+        platform::setDesktop(std::move(desktop));
     }
 };
 
 } // namespace
 
-RecordingBoxes &boxes() { return *current; }
+RecordingBoxes &boxes() { return *currentBoxes; }
+
+RecordingDesktop &desktop() { return *currentDesktop; }
 
 void installRecorders()
 {

@@ -3,8 +3,10 @@
 #include "printing.h"
 
 #include <platform/boxes.h>
+#include <platform/desktop.h>
 
 #include <QList>
+#include <QUrl>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -30,10 +32,25 @@ public:
     QList<ShownBox> shown;
 };
 
-// The boxes recorded since the test began; each test starts with none.
-RecordingBoxes &boxes();
+// Records the web addresses opened instead of starting a browser. Shortcuts are recorded and
+// written as the real desktop writes them, so that tests running in a temporary home can read them.
+class RecordingDesktop : public platform::Desktop {
+public:
+    void openUrl(const QUrl &url) override { opened << url; }
+    void writeShortcut(const platform::Shortcut &shortcut) override
+    {
+        shortcuts << shortcut;
+        platform::writeShortcutFile(shortcut);
+    }
+    QList<QUrl> opened;
+    QList<platform::Shortcut> shortcuts;
+};
 
-// Gives every test a fresh recorder; called once by the test main.
+// The boxes and the desktop requests recorded since the test began; each test starts with none.
+RecordingBoxes &boxes();
+RecordingDesktop &desktop();
+
+// Gives every test fresh recorders; called once by the test main.
 void installRecorders();
 
 } // namespace testsupport

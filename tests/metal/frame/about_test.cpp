@@ -128,13 +128,10 @@ TEST_F(AboutBox, EachShowingStartsTheTextAtTheBottomEdgeAgain)
 
 TEST_F(AboutBox, TheAuthorsLinkOpensTheAuthorsPage)
 {
-    QList<QUrl> opened;
-    platform::setDesktop(std::make_unique<RecordingDesktop>(opened));
     about.show();
     QTest::mouseClick(part("abcURLLabel1"), Qt::LeftButton);
     about.hide();
-    platform::setDesktop(nullptr);
-    EXPECT_EQ(opened, QList<QUrl>({QUrl("https://author.example.org/")}));
+    EXPECT_EQ(testsupport::desktop().opened, QList<QUrl>({QUrl("https://author.example.org/")}));
 }
 
 } // namespace

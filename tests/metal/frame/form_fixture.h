@@ -47,17 +47,6 @@ inline QPoint bareSpot(QWidget *widget)
     return {};
 }
 
-// Records the addresses opened; shortcuts are written as the real desktop writes them.
-class RecordingDesktop : public platform::Desktop {
-public:
-    explicit RecordingDesktop(QList<QUrl> &opened) : opened_(opened) {}
-    void openUrl(const QUrl &url) override { opened_ << url; }
-    void writeShortcut(const platform::Shortcut &shortcut) override { platform::writeShortcutFile(shortcut); }
-
-private:
-    QList<QUrl> &opened_;
-};
-
 // Stalmera3's main window with its about box, shown as at start-up.
 struct FormFixture : testing::Test {
     FormFixture()

@@ -51,16 +51,10 @@ TEST_F(Menu, ExitClosesTheWindowAndStopsTheBanner)
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
-struct Links : FormFixture {
-    Links() { platform::setDesktop(std::make_unique<RecordingDesktop>(opened)); }
-    ~Links() override { platform::setDesktop(nullptr); }
-    QList<QUrl> opened;
-};
-
-TEST_F(Links, AClickOnTheBannerOpensTheClientsPage)
+TEST_F(FormFixture, AClickOnTheBannerOpensTheClientsPage)
 {
     QTest::mouseClick(find("RxGIFAnimator2"), Qt::LeftButton, {}, QPoint(100, 20));
-    EXPECT_EQ(opened, QList<QUrl>({QUrl("https://norbast.example.org/")}));
+    EXPECT_EQ(testsupport::desktop().opened, QList<QUrl>({QUrl("https://norbast.example.org/")}));
 }
 
 // The user's folders in a temporary home, with no XDG variables pointing elsewhere.
