@@ -1,14 +1,12 @@
 #include "pageframe.h"
 
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace platform {
 
-Page::Page(const QString &name, QWidget *parent) : QWidget(parent)
+Page::Page(const QString &name, QWidget *parent) : Surface(parent)
 {
     setObjectName(name);
-    setMouseTracking(true);
     hide();
 }
 
@@ -18,14 +16,6 @@ void Page::ensureBuilt()
         return;
     built_ = true;
     buildContents();
-}
-
-void Page::mouseMoveEvent(QMouseEvent *event)
-{
-    // Moves over a child reach us by propagation when the child ignores them; they are not ours.
-    if (!childAt(event->position().toPoint()))
-        onMouseMove.raise();
-    QWidget::mouseMoveEvent(event);
 }
 
 PageFrame::PageFrame(const QString &name, QWidget *parent) : QWidget(parent), timer_(new QTimer(this))

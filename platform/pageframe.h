@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events.h"
+#include "surface.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,7 +13,7 @@ namespace platform {
 // One page of a PageFrame. Its contents may be built on the first showing (buildContents), so
 // that a window with many pages starts quickly. onMouseMove is raised for mouse moves over the
 // page's own surface only, not over its child controls.
-class Page : public QWidget {
+class Page : public Surface {
     Q_OBJECT
 public:
     explicit Page(const QString &name, QWidget *parent = nullptr);
@@ -21,11 +21,8 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return built_; }
 
-    Event onMouseMove;
-
 protected:
     virtual void buildContents() {}
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     bool built_ = false;
