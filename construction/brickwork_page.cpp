@@ -36,7 +36,8 @@ BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("TabSheet1"));
 
-    QGroupBox *inputs = addGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Условия расчета"), {8, 8, 313, 313});
+    QGroupBox *inputs =
+        addGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Условия расчета"), {8, 8, 313, 313});
     makeBold(addLabel(inputs, QStringLiteral("Label3"), QStringLiteral("Стена"), 16, 24));
     addLabel(inputs, QStringLiteral("Label4"), QStringLiteral("Длина стены по периметру, м."), 16, 48);
     addLabel(inputs, QStringLiteral("Label5"), QStringLiteral("Высота стены по периметру, м."), 16, 80);
@@ -60,7 +61,8 @@ BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(pa
     for (platform::Edit *edit : typed_)
         emptyOnClick(edit);
 
-    QGroupBox *results = addGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Итоги расчета"), {8, 328, 313, 153});
+    QGroupBox *results =
+        addGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Итоги расчета"), {8, 328, 313, 153});
     const QList<RowText> texts = {
         {"Label22", QStringLiteral("Объем кирпичной кладки, м3."), "Label23"},
         {"Label13", QStringLiteral("Кирпич глиняный обыкновенный, шт."), "Label17"},

@@ -21,7 +21,7 @@ private:
     HistoryPane &history_;
     platform::Edit *thickness_;
     QList<platform::Edit *> typed_; // Edit1, Edit2, Edit4, Edit5, Edit6, Edit7
-    QList<ResultRow> rows_;          // volume, bricks, mortar, plugs
+    QList<ResultRow> rows_;         // volume, bricks, mortar, plugs
     int wall_ = 0;
 };
 

@@ -33,12 +33,12 @@ enum class Work { Home, Section, Brickwork, Foundations, Gates, Painting, Underl
 
 // One node of the tree of works, in flat-index order.
 struct WorkNode {
-    int parent;               // flat index of the root above, -1 for a root
+    int parent; // flat index of the root above, -1 for a root
     const char16_t *text;
     Work page;
-    const char16_t *section;  // the title the section page shows
-    int wall;                 // the brickwork wall the node chooses
-    bool markedWhenSelected;  // shows the selected-node image while selected
+    const char16_t *section; // the title the section page shows
+    int wall;                // the brickwork wall the node chooses
+    bool markedWhenSelected; // shows the selected-node image while selected
 };
 
 constexpr WorkNode Nodes[] = {
@@ -205,7 +205,8 @@ void TForm1::buildMenu()
                           void (TForm1::*handler)()) {
         QAction *action = menu->addAction(picture(image), text);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
     };
     QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
     actions->setObjectName(QStringLiteral("N1"));

@@ -5,7 +5,9 @@
 class QLabel;
 class QStackedWidget;
 
-namespace platform { class TreeView; }
+namespace platform {
+class TreeView;
+}
 
 namespace construction {
 

@@ -30,7 +30,8 @@ FoundationsPage::FoundationsPage(HistoryPane &history, QWidget *parent) : QWidge
                    QStringLiteral("Объемом более 25 м3, опалубка")},
                   {8, 141, 313, 153});
 
-    QGroupBox *sizes = addGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("Размеры конструкции"), {8, 8, 313, 121});
+    QGroupBox *sizes =
+        addGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("Размеры конструкции"), {8, 8, 313, 121});
     addLabel(sizes, QStringLiteral("Label31"), QStringLiteral("Длина конструкции"), 16, 26);
     addLabel(sizes, QStringLiteral("Label32"), QStringLiteral("Ширина конструкции"), 16, 48);
     addLabel(sizes, QStringLiteral("Label33"), QStringLiteral("Высота конструкции"), 16, 70);

@@ -2,7 +2,9 @@
 
 #include "sheet.h"
 
-namespace platform { class ClickLabel; }
+namespace platform {
+class ClickLabel;
+}
 
 namespace construction {
 

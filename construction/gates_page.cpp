@@ -20,21 +20,29 @@ struct GateKind {
 };
 
 constexpr std::array<GateKind, 8> Kinds = {{
-    {u"Устройство глухих ворот с устновкой столбов", u"Устройство глухих ворот с устновкой столбов",
+    {u"Устройство глухих ворот с устновкой столбов",
+     u"Устройство глухих ворот с устновкой столбов",
      {2.0L, 2.5L, 2.1L, 0.0L, 35.0L, 26.6L, 3.6L}},
-    {u"Устройство решетчитых ворот высотой 1,2 метра", u"Устройство решетчитых ворот высотой 1,2 метра",
+    {u"Устройство решетчитых ворот высотой 1,2 метра",
+     u"Устройство решетчитых ворот высотой 1,2 метра",
      {3.5L, 3.56L, 0.0L, 1.97L, 72.0L, 26.6L, 4.8L}},
-    {u"То же, высотой 1,6 метра", u"Устройство решетчитых ворот высотой 1,6 метра",
+    {u"То же, высотой 1,6 метра",
+     u"Устройство решетчитых ворот высотой 1,6 метра",
      {3.8L, 4.4L, 0.0L, 0.67L, 54.0L, 26.6L, 4.0L}},
-    {u"То же, высотой 2,0 метра", u"Устройство решетчитых ворот высотой 2,0 метра",
+    {u"То же, высотой 2,0 метра",
+     u"Устройство решетчитых ворот высотой 2,0 метра",
      {3.75L, 3.8L, 0.0L, 0.63L, 44.0L, 26.6L, 3.1L}},
-    {u"Устройство глухих ворот при установ. столбах", u"Устройство глухих ворот при установ. столбах",
+    {u"Устройство глухих ворот при установ. столбах",
+     u"Устройство глухих ворот при установ. столбах",
      {0.0L, 2.5L, 2.1L, 0.0L, 35.0L, 0.0L, 3.6L}},
-    {u"Устройство решетчитых ворот высотой 1,2 метра", u"Устройство решетчитых ворот высотой 1,2 метра",
+    {u"Устройство решетчитых ворот высотой 1,2 метра",
+     u"Устройство решетчитых ворот высотой 1,2 метра",
      {0.0L, 3.6L, 0.0L, 1.97L, 72.0L, 0.0L, 4.8L}},
-    {u"То же, высотой 1,6 метра", u"Устройство глухих ворот при установ. столбах высотой 1,6 метра",
+    {u"То же, высотой 1,6 метра",
+     u"Устройство глухих ворот при установ. столбах высотой 1,6 метра",
      {0.0L, 4.4L, 0.0L, 0.67L, 54.0L, 0.0L, 4.0L}},
-    {u"То же, высотой 2,0 метра", u"Устройство глухих ворот при установ. столбах высотой 2,0 метра",
+    {u"То же, высотой 2,0 метра",
+     u"Устройство глухих ворот при установ. столбах высотой 2,0 метра",
      {0.0L, 3.8L, 0.0L, 0.63L, 44.0L, 0.0L, 3.1L}},
 }};
 
@@ -47,14 +55,16 @@ GatesPage::GatesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), h
     QStringList items;
     for (const GateKind &kind : Kinds)
         items << QString::fromUtf16(kind.item);
-    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"), items, {8, 8, 313, 217});
+    kinds_ =
+        addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"), items, {8, 8, 313, 217});
     kinds_->onClick.bind([this] { RadioGroup6Click(); });
 
     areaCaption_ = addLabel(this, QStringLiteral("Label106"), QStringLiteral("Площадь конструкций"), 48, 248);
     area_ = addEdit(this, QStringLiteral("Edit17"), QStringLiteral("1"), 168, 245, 49);
     areaUnit_ = addLabel(this, QStringLiteral("Label117"), QStringLiteral("100 м2 ворот"), 224, 248);
 
-    QGroupBox *materials = addGroup(this, QStringLiteral("GroupBox12"), QStringLiteral("Расход материалов"), {8, 280, 313, 193});
+    QGroupBox *materials =
+        addGroup(this, QStringLiteral("GroupBox12"), QStringLiteral("Расход материалов"), {8, 280, 313, 193});
     rows_ = addRows(materials,
                     {{"Label118", QStringLiteral("Бревна 180 мм., м3"), "Label125"},
                      {"Label119", QStringLiteral("Бруски 50-60 мм., м3"), "Label126"},
@@ -65,8 +75,12 @@ GatesPage::GatesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), h
                      {"Label124", QStringLiteral("Гвозди, кг."), "Label131"}},
                     56, 232, 24, 24, QStringLiteral("0,00"), false);
 
-    addButton(this, QStringLiteral("Button6"), QStringLiteral("&Очистить"), {160, 488, 75, 25})->onClick.bind([this] { Button6Click(); });
-    addButton(this, QStringLiteral("Button5"), QStringLiteral("&Расчет"), {240, 488, 75, 25})->onClick.bind([this] { Button5Click(); });
+    addButton(this, QStringLiteral("Button6"), QStringLiteral("&Очистить"), {160, 488, 75, 25})->onClick.bind([this] {
+        Button6Click();
+    });
+    addButton(this, QStringLiteral("Button5"), QStringLiteral("&Расчет"), {240, 488, 75, 25})->onClick.bind([this] {
+        Button5Click();
+    });
 }
 
 // With no kind chosen nothing has been computed, so nothing is shown or logged.

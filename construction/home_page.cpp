@@ -35,19 +35,20 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     white.setColor(QPalette::Base, Qt::white);
     memo->setPalette(white);
     memo->setPlainText(QStringList({
-                           QString(),
-                           QStringLiteral("Данная программа создана для производственно-"),
-                           QStringLiteral("технических служб строительных организаций"),
-                           QString(),
-                           QStringLiteral("В основу расчетов программы положены "),
-                           QStringLiteral("расчетные коэффициенты из следующих "),
-                           QStringLiteral("источников:"),
-                           QString(),
-                           QStringLiteral("Справочник инженера-строителя. "),
-                           QStringLiteral("Общестроительные и отделочные работы: расход "),
-                           QStringLiteral("материалов / коллектив авторов. 8-е изд."),
-                           QStringLiteral("2006. 537 с. (Строительство и дизайн)"),
-                       }).join(u'\n'));
+                                       QString(),
+                                       QStringLiteral("Данная программа создана для производственно-"),
+                                       QStringLiteral("технических служб строительных организаций"),
+                                       QString(),
+                                       QStringLiteral("В основу расчетов программы положены "),
+                                       QStringLiteral("расчетные коэффициенты из следующих "),
+                                       QStringLiteral("источников:"),
+                                       QString(),
+                                       QStringLiteral("Справочник инженера-строителя. "),
+                                       QStringLiteral("Общестроительные и отделочные работы: расход "),
+                                       QStringLiteral("материалов / коллектив авторов. 8-е изд."),
+                                       QStringLiteral("2006. 537 с. (Строительство и дизайн)"),
+                                   })
+                           .join(u'\n'));
     QTextOption centred = memo->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     memo->document()->setDefaultTextOption(centred);

@@ -47,15 +47,23 @@ PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(pare
     emptyOnClick(sideB_);
 
     const QString valueCaption = QStringLiteral("Label69");
-    QGroupBox *priming = addGroup(this, QStringLiteral("GroupBox9"), QStringLiteral("Материалы для проолифки"), {8, 216, 313, 89});
-    rows_ << addRow(priming, {"Label62", QStringLiteral("Олифа, кг"), "Label69"}, {16, 24}, {224, 24}, valueCaption, false)
-          << addRow(priming, {"Label63", QStringLiteral("Краски тертые, кг"), "Label70"}, {16, 48}, {224, 48}, valueCaption, false);
-    QGroupBox *painting = addGroup(this, QStringLiteral("GroupBox10"), QStringLiteral("Материалы для окраски"), {8, 320, 313, 161});
+    QGroupBox *priming =
+        addGroup(this, QStringLiteral("GroupBox9"), QStringLiteral("Материалы для проолифки"), {8, 216, 313, 89});
+    rows_ << addRow(priming, {"Label62", QStringLiteral("Олифа, кг"), "Label69"}, {16, 24}, {224, 24}, valueCaption,
+                    false)
+          << addRow(priming, {"Label63", QStringLiteral("Краски тертые, кг"), "Label70"}, {16, 48}, {224, 48},
+                    valueCaption, false);
+    QGroupBox *painting =
+        addGroup(this, QStringLiteral("GroupBox10"), QStringLiteral("Материалы для окраски"), {8, 320, 313, 161});
     addLabel(painting, QStringLiteral("Label65"), QStringLiteral("в том числе:"), 24, 48);
-    rows_ << addRow(painting, {"Label64", QStringLiteral("Состав окрасочный, кг"), "Label71"}, {24, 32}, {224, 48}, valueCaption, false)
-          << addRow(painting, {"Label66", QStringLiteral("Сурик железный тертый, кг."), "Label72"}, {24, 72}, {224, 72}, valueCaption, false)
-          << addRow(painting, {"Label67", QStringLiteral("Олифа,кг "), "Label73"}, {24, 96}, {224, 96}, valueCaption, false)
-          << addRow(painting, {"Label68", QStringLiteral("Ветошь,кг"), "Label74"}, {24, 120}, {224, 120}, valueCaption, false);
+    rows_ << addRow(painting, {"Label64", QStringLiteral("Состав окрасочный, кг"), "Label71"}, {24, 32}, {224, 48},
+                    valueCaption, false)
+          << addRow(painting, {"Label66", QStringLiteral("Сурик железный тертый, кг."), "Label72"}, {24, 72}, {224, 72},
+                    valueCaption, false)
+          << addRow(painting, {"Label67", QStringLiteral("Олифа,кг "), "Label73"}, {24, 96}, {224, 96}, valueCaption,
+                    false)
+          << addRow(painting, {"Label68", QStringLiteral("Ветошь,кг"), "Label74"}, {24, 120}, {224, 120}, valueCaption,
+                    false);
 
     addClearButton(this, QStringLiteral("BitBtn5"), {144, 492, 89, 25})->onClick.bind([this] { BitBtn5Click(); });
     addCalculateButton(this, QStringLiteral("BitBtn6"), {243, 492, 75, 25})->onClick.bind([this] { BitBtn4Click(); });
@@ -63,7 +71,8 @@ PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(pare
     QStringList items;
     for (const PaintingNorms &coat : Coats)
         items << QString::fromUtf16(coat.condition);
-    coats_ = addRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Перечень работ"), items, {8, 120, 313, 81});
+    coats_ =
+        addRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Перечень работ"), items, {8, 120, 313, 81});
     coats_->setItemIndex(0);
 }
 

@@ -78,8 +78,8 @@ platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const 
 
 QString ResultRow::historyLine() const { return caption->text() + QStringLiteral(": ") + value->text(); }
 
-ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt,
-                 const QString &valueCaption, bool visible)
+ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt, const QString &valueCaption,
+                 bool visible)
 {
     ResultRow row{addLabel(parent, QString::fromLatin1(text.captionName), text.caption, captionAt.x(), captionAt.y()),
                   addLabel(parent, QString::fromLatin1(text.valueName), valueCaption, valueAt.x(), valueAt.y())};

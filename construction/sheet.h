@@ -47,8 +47,8 @@ struct RowText {
     const char *valueName;
 };
 
-ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt,
-                 const QString &valueCaption, bool visible);
+ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt, const QString &valueCaption,
+                 bool visible);
 // Rows one below the other, `step` pixels apart from `top`.
 QList<ResultRow> addRows(QWidget *parent, const QList<RowText> &texts, int captionX, int valueX, int top, int step,
                          const QString &valueCaption, bool visible);

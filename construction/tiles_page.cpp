@@ -12,7 +12,7 @@ namespace construction {
 namespace {
 
 struct TileType {
-    const char16_t *item;   // the item of RadioGroup5
+    const char16_t *item; // the item of RadioGroup5
     long double perSquareMetre;
     const char16_t *choice; // the type's name in the line of a choice
 };
@@ -65,7 +65,8 @@ TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), h
     types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"), items, {8, 5, 313, 209});
     types_->onClick.bind([this] { RadioGroup5Click(); });
 
-    QGroupBox *looks = addGroup(this, QStringLiteral("GroupBox11"), QStringLiteral("Внешний вид плитки"), {8, 216, 313, 129});
+    QGroupBox *looks =
+        addGroup(this, QStringLiteral("GroupBox11"), QStringLiteral("Внешний вид плитки"), {8, 216, 313, 129});
     constexpr int lefts[] = {19, 75, 131, 186, 240};
     for (int i = 0; i < int(Pictures.size()); ++i) {
         const TilePicture &picture = Pictures[i];
@@ -79,7 +80,8 @@ TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), h
         image->onClick.bind([this, type = picture.type] { types_->setItemIndex(type); });
     }
 
-    QGroupBox *area = addGroup(this, QStringLiteral("GroupBox13"), QStringLiteral("Расчет площади покрытия"), {8, 352, 313, 73});
+    QGroupBox *area =
+        addGroup(this, QStringLiteral("GroupBox13"), QStringLiteral("Расчет площади покрытия"), {8, 352, 313, 73});
     addLabel(area, QStringLiteral("Label77"), QStringLiteral("Длина, м."), 88, 19);
     length_ = addEdit(area, QStringLiteral("Edit19"), QStringLiteral("1"), 80, 35, 65);
     addLabel(area, QStringLiteral("Label107"), QStringLiteral("X"), 152, 43);
@@ -88,11 +90,16 @@ TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), h
     emptyOnClick(length_);
     emptyOnClick(width_);
 
-    QGroupBox *count = addGroup(this, QStringLiteral("GroupBox14"), QStringLiteral("Расчет количества плитки"), {8, 432, 313, 57});
+    QGroupBox *count =
+        addGroup(this, QStringLiteral("GroupBox14"), QStringLiteral("Расчет количества плитки"), {8, 432, 313, 57});
     result_ = addLabel(count, QStringLiteral("Label110"), QStringLiteral("Расчет не проведен"), 8, 24);
 
-    addButton(this, QStringLiteral("Button4"), QStringLiteral("&Очистить"), {166, 496, 75, 25})->onClick.bind([this] { Button4Click(); });
-    addButton(this, QStringLiteral("Button3"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] { Button3Click(); });
+    addButton(this, QStringLiteral("Button4"), QStringLiteral("&Очистить"), {166, 496, 75, 25})->onClick.bind([this] {
+        Button4Click();
+    });
+    addButton(this, QStringLiteral("Button3"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] {
+        Button3Click();
+    });
 }
 
 void TilesPage::Button3Click()

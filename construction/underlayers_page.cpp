@@ -18,9 +18,9 @@ struct Material {
 };
 
 struct UnderlayerKind {
-    const char16_t *item;    // the item of RadioGroup4
-    const char16_t *heading; // the work's name in the heading of a calculation
-    const char16_t *choice;  // the work's name in the line of a choice
+    const char16_t *item;            // the item of RadioGroup4
+    const char16_t *heading;         // the work's name in the heading of a calculation
+    const char16_t *choice;          // the work's name in the line of a choice
     std::vector<Material> materials; // in the order shown and logged
     int precision;
     int exponentDigits;
@@ -29,28 +29,66 @@ struct UnderlayerKind {
 const std::array<UnderlayerKind, 10> &kinds()
 {
     static const std::array<UnderlayerKind, 10> table = {{
-        {u"Устройство подстилающего слоя из песка", u"Устройство подстилающего слоя из песка",
-         u"Устройство подстилающего слоя из песка", {{1, 1.11L}}, 4, 3},
-        {u"Устройство подстилающего слоя из шлака", u"Устройство подстилающего слоя из шлака",
-         u"Устройство подстилающего слоя из шлака", {{2, 1.23L}}, 4, 3},
-        {u"Устройство подстиляющего слоя из щебня", u"Устройство подстиляющего слоя из щебня",
-         u"Устройство подстиляющего слоя из щебня", {{3, 0.97L}, {4, 0.09L}, {5, 0.16L}}, 4, 3},
-        {u"Устройство глинобитного подстилающего слоя", u"Устройство глинобитного подстилающего слоя без добавок",
-         u"Устройство глинобитного подстилающего слоя без добавок", {{6, 0.43L}, {1, 1.02L}}, 4, 3},
+        {u"Устройство подстилающего слоя из песка",
+         u"Устройство подстилающего слоя из песка",
+         u"Устройство подстилающего слоя из песка",
+         {{1, 1.11L}},
+         4,
+         3},
+        {u"Устройство подстилающего слоя из шлака",
+         u"Устройство подстилающего слоя из шлака",
+         u"Устройство подстилающего слоя из шлака",
+         {{2, 1.23L}},
+         4,
+         3},
+        {u"Устройство подстиляющего слоя из щебня",
+         u"Устройство подстиляющего слоя из щебня",
+         u"Устройство подстиляющего слоя из щебня",
+         {{3, 0.97L}, {4, 0.09L}, {5, 0.16L}},
+         4,
+         3},
+        {u"Устройство глинобитного подстилающего слоя",
+         u"Устройство глинобитного подстилающего слоя без добавок",
+         u"Устройство глинобитного подстилающего слоя без добавок",
+         {{6, 0.43L}, {1, 1.02L}},
+         4,
+         3},
         {u"То же с масляннистыми добавками",
          u"Устройство глинобитного подстилающего слоя с масляннистыми добавками",
          u"Устройство глинобитного подстилающего слоя с масляннистыми добавками",
-         {{6, 0.43L}, {1, 0.98L}, {7, 78.5L}}, 4, 3},
-        {u"То же с добавкой щебня", u"Устройство глинобитного подстилающего слоя с добавкой щебня",
-         u"Устройство глинобитного подстилающего слоя с добавлением щебня", {{6, 0.33L}, {1, 0.76L}, {3, 0.4L}}, 4, 3},
-        {u"Устройство глинобетонного подстилающего слоя", u"Устройство глинобетонного подстилающего слоя",
-         u"Устройство глинобетонного подстилающего слоя", {{6, 0.2L}, {1, 0.45L}, {9, 0.9L}}, 4, 3},
-        {u"Устройство булыжного подстилающего слоя", u"Устройство булыжного подстилающего слоя",
-         u"Устройство булыжного подстилающего слоя", {{12, 0.74L}, {3, 0.17L}, {1, 0.095L}}, 4, 3},
-        {u"Устройство бетонного подстилающего слоя", u"Устройство бетонного подстилающего слоя",
-         u"Устройство бетонного подстилающего слоя", {{9, 1.02L}}, 5, 4},
-        {u"Устройство кислотоупорного подстилающего слоя", u"Устройство кислотоупорного подстилающего слоя",
-         u"Устройство кислотоупорного подстилающего слоя", {{10, 1.02L}, {11, 26.0L}}, 5, 4},
+         {{6, 0.43L}, {1, 0.98L}, {7, 78.5L}},
+         4,
+         3},
+        {u"То же с добавкой щебня",
+         u"Устройство глинобитного подстилающего слоя с добавкой щебня",
+         u"Устройство глинобитного подстилающего слоя с добавлением щебня",
+         {{6, 0.33L}, {1, 0.76L}, {3, 0.4L}},
+         4,
+         3},
+        {u"Устройство глинобетонного подстилающего слоя",
+         u"Устройство глинобетонного подстилающего слоя",
+         u"Устройство глинобетонного подстилающего слоя",
+         {{6, 0.2L}, {1, 0.45L}, {9, 0.9L}},
+         4,
+         3},
+        {u"Устройство булыжного подстилающего слоя",
+         u"Устройство булыжного подстилающего слоя",
+         u"Устройство булыжного подстилающего слоя",
+         {{12, 0.74L}, {3, 0.17L}, {1, 0.095L}},
+         4,
+         3},
+        {u"Устройство бетонного подстилающего слоя",
+         u"Устройство бетонного подстилающего слоя",
+         u"Устройство бетонного подстилающего слоя",
+         {{9, 1.02L}},
+         5,
+         4},
+        {u"Устройство кислотоупорного подстилающего слоя",
+         u"Устройство кислотоупорного подстилающего слоя",
+         u"Устройство кислотоупорного подстилающего слоя",
+         {{10, 1.02L}, {11, 26.0L}},
+         5,
+         4},
     }};
     return table;
 }
@@ -62,7 +100,9 @@ UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidge
     setObjectName(QStringLiteral("TabSheet7"));
 
     // First in the tab order.
-    addButton(this, QStringLiteral("Button1"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] { Button1Click(); });
+    addButton(this, QStringLiteral("Button1"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] {
+        Button1Click();
+    });
 
     QStringList items;
     for (const UnderlayerKind &kind : kinds())
@@ -91,7 +131,9 @@ UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidge
                      {"Label101", QStringLiteral("Камень булыжный, м3"), "Label102"}},
                     24, 240, 16, 16, QStringLiteral("0,00"), false);
 
-    addButton(this, QStringLiteral("Button2"), QStringLiteral("&Очистить"), {168, 496, 75, 25})->onClick.bind([this] { Button2Click(); });
+    addButton(this, QStringLiteral("Button2"), QStringLiteral("&Очистить"), {168, 496, 75, 25})->onClick.bind([this] {
+        Button2Click();
+    });
 }
 
 void UnderlayersPage::Button1Click()
@@ -106,12 +148,13 @@ void UnderlayersPage::Button1Click()
     for (const Material &material : kind.materials) {
         const ResultRow &row = rows_[material.row - 1];
         row.value->show();
-        setCaption(row.value, platform::formatGeneral(platform::fp::mul(volume, material.perCubicMetre),
-                                                      kind.precision, kind.exponentDigits));
+        setCaption(row.value, platform::formatGeneral(platform::fp::mul(volume, material.perCubicMetre), kind.precision,
+                                                      kind.exponentDigits));
         used << row;
     }
     appendCalculation(history_, QStringLiteral("Произведен расчет: ") + QString::fromUtf16(kind.heading),
-                      volumeCaption_->text() + QStringLiteral(": ") + volume_->text() + u' ' + volumeUnit_->text(), used);
+                      volumeCaption_->text() + QStringLiteral(": ") + volume_->text() + u' ' + volumeUnit_->text(),
+                      used);
 }
 
 void UnderlayersPage::RadioGroup4Click()

@@ -11,15 +11,13 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void showError(const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     }
 
     void showWarning(const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     }

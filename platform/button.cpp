@@ -2,8 +2,7 @@
 
 namespace platform {
 
-Button::Button(const QString &name, const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+Button::Button(const QString &name, const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     setObjectName(name);
     connect(this, &QPushButton::clicked, this, [this] { onClick.raise(); });

@@ -43,10 +43,7 @@ void ButtonBar::addPage(ButtonBarPage *page)
         active_ = page;
 }
 
-QAbstractButton *ButtonBar::button(ButtonBarPage *page) const
-{
-    return buttons_.value(pages_.indexOf(page));
-}
+QAbstractButton *ButtonBar::button(ButtonBarPage *page) const { return buttons_.value(pages_.indexOf(page)); }
 
 void ButtonBar::setActivePage(ButtonBarPage *page)
 {

@@ -8,11 +8,11 @@ namespace platform {
 
 // A launcher in the user's desktop or applications menu.
 struct Shortcut {
-    QString folder;      // created when missing
-    QString fileName;    // "<name>.desktop"
-    QString name;        // the launcher's Name
-    QString comment;     // its Comment
-    QString executable;  // the full path of the program it starts, without arguments
+    QString folder;     // created when missing
+    QString fileName;   // "<name>.desktop"
+    QString name;       // the launcher's Name
+    QString comment;    // its Comment
+    QString executable; // the full path of the program it starts, without arguments
 };
 
 // What the programs ask of the desktop. Tests install their own to record or redirect it.

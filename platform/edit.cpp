@@ -5,10 +5,7 @@
 
 namespace platform {
 
-Edit::Edit(const QString &name, const QString &text, QWidget *parent) : QLineEdit(text, parent)
-{
-    setObjectName(name);
-}
+Edit::Edit(const QString &name, const QString &text, QWidget *parent) : QLineEdit(text, parent) { setObjectName(name); }
 
 void Edit::focusInEvent(QFocusEvent *event)
 {
@@ -27,8 +24,7 @@ void Edit::mousePressEvent(QMouseEvent *event)
 void Edit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         onClick.raise();

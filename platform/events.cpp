@@ -12,10 +12,7 @@ namespace {
 int nesting = 0;
 }
 
-QString errorBoxText(const QString &message)
-{
-    return message.endsWith(u'.') ? message : message + u'.';
-}
+QString errorBoxText(const QString &message) { return message.endsWith(u'.') ? message : message + u'.'; }
 
 void runHandler(const std::function<void()> &handler)
 {

@@ -32,8 +32,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int width = list_->viewport()->width();
-        const QRect text = option.fontMetrics.boundingRect(textRect(QRect(0, 0, width, 10000)), textFlags,
-                                                           index.data().toString());
+        const QRect text =
+            option.fontMetrics.boundingRect(textRect(QRect(0, 0, width, 10000)), textFlags, index.data().toString());
         return {width, text.height() + 2 * VerticalMargin};
     }
 

@@ -35,18 +35,27 @@ long double parseInput(const QString &text)
     const QString separator = QLocale().decimalPoint();
     int i = 0;
     const int n = text.size();
-    auto skipBlanks = [&] { while (i < n && text[i] == u' ') ++i; };
+    auto skipBlanks = [&] {
+        while (i < n && text[i] == u' ')
+            ++i;
+    };
 
     QByteArray normal;
     skipBlanks();
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         normal += char(text[i++].unicode());
     int mantissaDigits = 0;
-    while (i < n && isDigit(text[i])) { normal += char(text[i++].unicode()); ++mantissaDigits; }
+    while (i < n && isDigit(text[i])) {
+        normal += char(text[i++].unicode());
+        ++mantissaDigits;
+    }
     if (!separator.isEmpty() && text.mid(i, separator.size()) == separator) {
         i += separator.size();
         normal += '.';
-        while (i < n && isDigit(text[i])) { normal += char(text[i++].unicode()); ++mantissaDigits; }
+        while (i < n && isDigit(text[i])) {
+            normal += char(text[i++].unicode());
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0)
         invalidNumber(text);
@@ -56,7 +65,10 @@ long double parseInput(const QString &text)
         if (i < n && (text[i] == u'+' || text[i] == u'-'))
             normal += char(text[i++].unicode());
         int exponentDigits = 0;
-        while (i < n && isDigit(text[i])) { normal += char(text[i++].unicode()); ++exponentDigits; }
+        while (i < n && isDigit(text[i])) {
+            normal += char(text[i++].unicode());
+            ++exponentDigits;
+        }
         if (exponentDigits == 0)
             invalidNumber(text);
     }
@@ -96,7 +108,8 @@ QString formatGeneral(long double value, int precision, int exponentDigits)
     digits.truncate(precision);
     if (roundUp) {
         int k = precision - 1;
-        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
         if (k >= 0) {
             ++digits[k];
         } else {

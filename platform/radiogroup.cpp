@@ -7,8 +7,8 @@
 
 namespace platform {
 
-RadioGroup::RadioGroup(const QString &name, const QString &caption, const QStringList &items,
-                       int itemIndex, QWidget *parent)
+RadioGroup::RadioGroup(const QString &name, const QString &caption, const QStringList &items, int itemIndex,
+                       QWidget *parent)
     : QGroupBox(caption, parent)
 {
     setObjectName(name);

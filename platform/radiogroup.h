@@ -14,8 +14,8 @@ namespace platform {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString &name, const QString &caption, const QStringList &items,
-               int itemIndex = 0, QWidget *parent = nullptr);
+    RadioGroup(const QString &name, const QString &caption, const QStringList &items, int itemIndex = 0,
+               QWidget *parent = nullptr);
 
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);

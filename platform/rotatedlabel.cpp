@@ -4,8 +4,7 @@
 
 namespace platform {
 
-RotatedLabel::RotatedLabel(const QString &name, const QString &text, QWidget *parent)
-    : QWidget(parent), text_(text)
+RotatedLabel::RotatedLabel(const QString &name, const QString &text, QWidget *parent) : QWidget(parent), text_(text)
 {
     setObjectName(name);
 }

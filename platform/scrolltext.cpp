@@ -67,10 +67,7 @@ void ScrollText::paintEvent(QPaintEvent *)
     }
 }
 
-void ScrollText::mousePressEvent(QMouseEvent *event)
-{
-    dragY_ = event->position().toPoint().y();
-}
+void ScrollText::mousePressEvent(QMouseEvent *event) { dragY_ = event->position().toPoint().y(); }
 
 void ScrollText::mouseMoveEvent(QMouseEvent *event)
 {

@@ -66,9 +66,6 @@ QLabel *StatusBar::newPanel(const QString &name, Qt::Alignment alignment)
     return panel;
 }
 
-void StatusBar::showHintsOf(QWidget *window)
-{
-    window->installEventFilter(new HintWriter(panels_.value(0), window));
-}
+void StatusBar::showHintsOf(QWidget *window) { window->installEventFilter(new HintWriter(panels_.value(0), window)); }
 
 } // namespace platform

@@ -130,8 +130,8 @@ void TreeView::mousePressEvent(QMouseEvent *event)
     if (!item || event->button() != Qt::LeftButton)
         return;
     const QRect rect = visualItemRect(item);
-    const bool onExpandButton = item->childCount() > 0 && pos.x() < rect.left()
-                                && pos.x() >= rect.left() - indentation();
+    const bool onExpandButton =
+        item->childCount() > 0 && pos.x() < rect.left() && pos.x() >= rect.left() - indentation();
     if (onExpandButton)
         QTreeWidget::mousePressEvent(event);
     else

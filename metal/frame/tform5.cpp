@@ -77,7 +77,8 @@ QAction *TForm5::addMenuItem(QMenu *menu, const QString &name, const QString &ca
     item->setObjectName(name);
     item->setStatusTip(hint);
     if (handler)
-        connect(item, &QAction::triggered, this, [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this,
+                [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
     return item;
 }
 
@@ -89,12 +90,12 @@ void TForm5::createMenu()
                 QStringLiteral("Установка иконки программы на рабочий стол"), &TForm5::N1Click);
     addMenuItem(actions, QStringLiteral("N4"), QStringLiteral("Ярлык в стартовое меню"),
                 QStringLiteral("Сделать ссылку в стартовом меню..."), &TForm5::N4Click);
-    stayOnTopItem_ = addMenuItem(actions, QStringLiteral("N5"), QStringLiteral("Установить приоритет"),
-                                 QStringLiteral("Установить приоритет программы относительно других окон..."),
-                                 &TForm5::N5Click);
-    normalOrderItem_ = addMenuItem(actions, QStringLiteral("N7"), QStringLiteral("Снять приоритет"),
-                                   QStringLiteral("Снятие установки приоритета перед другими окнами..."),
-                                   &TForm5::N7Click);
+    stayOnTopItem_ =
+        addMenuItem(actions, QStringLiteral("N5"), QStringLiteral("Установить приоритет"),
+                    QStringLiteral("Установить приоритет программы относительно других окон..."), &TForm5::N5Click);
+    normalOrderItem_ =
+        addMenuItem(actions, QStringLiteral("N7"), QStringLiteral("Снять приоритет"),
+                    QStringLiteral("Снятие установки приоритета перед другими окнами..."), &TForm5::N7Click);
     actions->addSeparator()->setObjectName(QStringLiteral("N3"));
     addMenuItem(actions, QStringLiteral("N16"), QStringLiteral("Выход"), QStringLiteral("Выход из программы..."),
                 &TForm5::N16Click);

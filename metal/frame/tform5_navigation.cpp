@@ -35,8 +35,9 @@ QTabWidget *TForm5::createNavigation()
             list->setKeepSelected(category.keepSelected);
             list->setItemColor(category.itemColor);
             for (const NavItem &item : category.items)
-                list->addLink(item.caption, frame_->findChild<platform::Page *>(
-                                                QStringLiteral("abcPage%1").arg(item.page), Qt::FindDirectChildrenOnly));
+                list->addLink(item.caption,
+                              frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
+                                                                  Qt::FindDirectChildrenOnly));
             list->onClickItem.bind([this, list] { NavItemClick(list); });
             auto *page = new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number),
                                                      category.caption, list);

@@ -14,10 +14,7 @@ namespace metal {
 
 namespace {
 
-QString componentName(const char *kind, int number)
-{
-    return QString::fromLatin1(kind) + QString::number(number);
-}
+QString componentName(const char *kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
 
 // Captions size themselves to their text, so that a longer one written later is not cut.
 void setCaption(QLabel *label, const QString &text)
@@ -35,15 +32,11 @@ void place(QWidget *widget, const Place &at)
                         at.height ? at.height : natural.height());
 }
 
-ModeWords lengthWords(const UnitWords &units)
-{
-    return {SLengthCaption, units.metres, SMassCaption, units.kilograms};
-}
+ModeWords lengthWords(const UnitWords &units) { return {SLengthCaption, units.metres, SMassCaption, units.kilograms}; }
 
 PatternPage::PatternPage(PageDescription description, const QString &statusText, PageHost &host)
     : CalcPage(description.number, statusText, host), description_(std::move(description))
-{
-}
+{}
 
 QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWidget *parent)
 {
@@ -83,8 +76,8 @@ void PatternPage::buildContents()
         rest = rest.subspan(count);
     }
 
-    modeGroup_ = new platform::RadioGroup(componentName("RadioGroup", n.modeGroup),
-                                          d.modeGroupCaption, d.modeItems, 0, this);
+    modeGroup_ =
+        new platform::RadioGroup(componentName("RadioGroup", n.modeGroup), d.modeGroupCaption, d.modeItems, 0, this);
     place(modeGroup_, at.modeGroup);
 
     label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
@@ -112,8 +105,8 @@ void PatternPage::buildContents()
     resultCaption_ = label(n.resultCaption, d.words.mass, at.resultCaption, resultBox_);
     resultEdit_ = new platform::Edit(componentName("Edit", n.resultEdit), QString(), resultBox_);
     place(resultEdit_, at.resultEdit);
-    resultUnit_ = label(n.resultUnit, d.startResultUnit.isEmpty() ? d.words.massUnit : d.startResultUnit,
-                        at.resultUnit, resultBox_);
+    resultUnit_ = label(n.resultUnit, d.startResultUnit.isEmpty() ? d.words.massUnit : d.startResultUnit, at.resultUnit,
+                        resultBox_);
 
     calcButton_ = new platform::Button(componentName("Button", n.calcButton), d.calcCaption, this);
     place(calcButton_, at.calcButton);
@@ -124,8 +117,7 @@ void PatternPage::buildContents()
     clearButton_->onClick.bind([this] { clearButtonClick(); });
     calcButton_->onClick.bind([this] { calcButtonClick(); });
     if (subSizeCombo_) {
-        platform::Event &refill =
-            d.refillEvent == RefillEvent::OnClick ? sizeCombo_->onClick : sizeCombo_->onChange;
+        platform::Event &refill = d.refillEvent == RefillEvent::OnClick ? sizeCombo_->onClick : sizeCombo_->onChange;
         if (d.sizeComboChange)
             refill.bind([this] { description_.sizeComboChange(*this); });
         else
@@ -145,18 +137,18 @@ void PatternPage::buildContents()
 QList<QWidget *> PatternPage::focusWidgets(Focus focus) const
 {
     switch (focus) {
-    case Focus::ModeGroup: {
-        QList<QWidget *> buttons;
-        for (int i = 0; i < modeGroup_->count(); ++i)
-            buttons << modeGroup_->button(i);
-        return buttons;
-    }
-    case Focus::SizeCombo: return {sizeCombo_};
-    case Focus::SubSizeCombo: return subSizeCombo_ ? QList<QWidget *>{subSizeCombo_} : QList<QWidget *>{};
-    case Focus::InputEdit: return {inputEdit_};
-    case Focus::ResultEdit: return {resultEdit_};
-    case Focus::CalcButton: return {calcButton_};
-    case Focus::ClearButton: return {clearButton_};
+        case Focus::ModeGroup: {
+            QList<QWidget *> buttons;
+            for (int i = 0; i < modeGroup_->count(); ++i)
+                buttons << modeGroup_->button(i);
+            return buttons;
+        }
+        case Focus::SizeCombo: return {sizeCombo_};
+        case Focus::SubSizeCombo: return subSizeCombo_ ? QList<QWidget *>{subSizeCombo_} : QList<QWidget *>{};
+        case Focus::InputEdit: return {inputEdit_};
+        case Focus::ResultEdit: return {resultEdit_};
+        case Focus::CalcButton: return {calcButton_};
+        case Focus::ClearButton: return {clearButton_};
     }
     return {};
 }
@@ -181,10 +173,10 @@ void PatternPage::clearButtonClick()
 {
     for (ClearStep step : description_.clearSteps) {
         switch (step) {
-        case ClearStep::SizeText: sizeCombo_->setText(description_.clearText); break;
-        case ClearStep::SubSizeText: subSizeCombo_->setText(description_.clearText); break;
-        case ClearStep::Result: resultEdit_->clear(); break;
-        case ClearStep::Input: inputEdit_->setText(SDefaultInput); break;
+            case ClearStep::SizeText: sizeCombo_->setText(description_.clearText); break;
+            case ClearStep::SubSizeText: subSizeCombo_->setText(description_.clearText); break;
+            case ClearStep::Result: resultEdit_->clear(); break;
+            case ClearStep::Input: inputEdit_->setText(SDefaultInput); break;
         }
     }
 }

@@ -38,8 +38,8 @@ struct HistorySaves : WindowFixture {
     }
     QString closeNote() const
     {
-        return "Текущая история расчетов сохранена. Дата " + window->currentDateText() + " время сохранения: "
-               + window->currentTimeText();
+        return "Текущая история расчетов сохранена. Дата " + window->currentDateText()
+               + " время сохранения: " + window->currentTimeText();
     }
     QString datedFile() const { return dir() + "/data/" + today() + ".txt"; }
 };

@@ -23,7 +23,8 @@ TEST_F(Tiles, SquareTilesOnOneSquareMetre)
     choose("RadioGroup5", 0);
     click("Button3");
     EXPECT_EQ(caption("Label110"), "Итого плитки: 16 шт. на площади 1 кв. метров");
-    EXPECT_EQ(newHistory(), QStringList({"Выбранный тип плитки: квадрат", "Итого плитки: 16 шт. на площади 1 кв. метров"}));
+    EXPECT_EQ(newHistory(),
+              QStringList({"Выбранный тип плитки: квадрат", "Итого плитки: 16 шт. на площади 1 кв. метров"}));
 }
 
 TEST_F(Tiles, TheCountKeepsItsFractionAndLargeCountsTurnScientific)
@@ -34,10 +35,10 @@ TEST_F(Tiles, TheCountKeepsItsFractionAndLargeCountsTurnScientific)
     choose("RadioGroup5", 4);
     calculate("100", "10");
     EXPECT_EQ(caption("Label110"), "Итого плитки: 4E004 шт. на площади 1000 кв. метров");
-    EXPECT_EQ(newHistory(), QStringList({"Выбранный тип плитки: облицовочный камень - дикий камень",
-                                         "Итого плитки: 27,5 шт. на площади 2,5 кв. метров",
-                                         "Выбранный тип плитки: брусчатка",
-                                         "Итого плитки: 4E004 шт. на площади 1000 кв. метров"}));
+    EXPECT_EQ(newHistory(),
+              QStringList({"Выбранный тип плитки: облицовочный камень - дикий камень",
+                           "Итого плитки: 27,5 шт. на площади 2,5 кв. метров", "Выбранный тип плитки: брусчатка",
+                           "Итого плитки: 4E004 шт. на площади 1000 кв. метров"}));
 }
 
 // 0,0915 x 11 = 1,0065 is a half at the fourth digit that double precision would put below.
@@ -63,8 +64,11 @@ TEST_F(Tiles, PicturesChooseTheirTypesAndAChoiceIsLoggedOnlyWhenItChanges)
         int type;
         QString hint;
     };
-    const QList<Picture> pictures = {{"Image9", 5, "Соты"}, {"Image13", 4, "брусчатка"}, {"Image14", 0, "квадрат"},
-                                     {"Image15", 1, "шестигранник"}, {"Image16", 2, "облицовочная плитка- дикий камень"},
+    const QList<Picture> pictures = {{"Image9", 5, "Соты"},
+                                     {"Image13", 4, "брусчатка"},
+                                     {"Image14", 0, "квадрат"},
+                                     {"Image15", 1, "шестигранник"},
+                                     {"Image16", 2, "облицовочная плитка- дикий камень"},
                                      {"Image18", 9, "треугольник"}};
     for (const Picture &picture : pictures) {
         click(picture.name);

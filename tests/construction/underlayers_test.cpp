@@ -2,7 +2,7 @@
 
 namespace {
 
-const QStringList Values = {"Label90", "Label91", "Label92", "Label93", "Label94", "Label95",
+const QStringList Values = {"Label90", "Label91", "Label92", "Label93", "Label94",  "Label95",
                             "Label96", "Label97", "Label98", "Label99", "Label100", "Label102"};
 
 struct Underlayers : WindowFixture {

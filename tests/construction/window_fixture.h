@@ -25,7 +25,8 @@ protected:
     WindowFixture();
     ~WindowFixture() override;
 
-    template <typename T = QWidget> T *find(const QString &name) const
+    template <typename T = QWidget>
+    T *find(const QString &name) const
     {
         T *widget = window->findChild<T *>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();

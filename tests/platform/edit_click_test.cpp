@@ -17,7 +17,10 @@ TEST(EditClick, RaisedAfterEnterForAMouseClickButNotForKeyboardFocus)
     input.move(0, 40);
     QStringList log;
     input.onEnter.bind([&] { log << "enter"; });
-    input.onClick.bind([&] { log << "click"; input.clear(); });
+    input.onClick.bind([&] {
+        log << "click";
+        input.clear();
+    });
     window.show();
     QApplication::setActiveWindow(&window);
     first.setFocus(Qt::OtherFocusReason);

@@ -28,7 +28,8 @@ struct BarFixture : testing::Test {
                 clicks << QStringLiteral("%1:%2").arg(list->objectName()).arg(list->clickedItem());
                 selectedWhileHandling = list->selectedItems().size();
             });
-            pages << new ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(number), QStringLiteral("Категория"), list);
+            pages << new ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(number), QStringLiteral("Категория"),
+                                       list);
             bar.addPage(pages.last());
         }
         bar.resize(160, 405);

@@ -18,10 +18,9 @@ struct Accepted {
 TEST(ParseInput, AcceptsTheNumberForms)
 {
     const Accepted cases[] = {
-        {"1", 1.0L},          {"  2,5  ", 2.5L},  {"-3", -3.0L},     {"+4,25", 4.25L},
-        {"1e3", 1000.0L},     {"1E-2", 0.01L},    {"2,5e+2", 250.0L}, {",5", 0.5L},
-        {"5,", 5.0L},         {"0", 0.0L},        {"-0,0", 0.0L},    {"1e4000", 1e4000L},
-        {"00012", 12.0L},     {"1e-5000", 0.0L},
+        {"1", 1.0L},     {"  2,5  ", 2.5L},   {"-3", -3.0L},    {"+4,25", 4.25L},  {"1e3", 1000.0L},
+        {"1E-2", 0.01L}, {"2,5e+2", 250.0L},  {",5", 0.5L},     {"5,", 5.0L},      {"0", 0.0L},
+        {"-0,0", 0.0L},  {"1e4000", 1e4000L}, {"00012", 12.0L}, {"1e-5000", 0.0L},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parseInput(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -29,9 +28,9 @@ TEST(ParseInput, AcceptsTheNumberForms)
 
 TEST(ParseInput, RejectsEverythingElseWithTheConversionMessage)
 {
-    const char *rejected[] = {"", " ", "abc", "2.5", "1 000", "1,2,3", "--1", "+-1", "1e", "1e+",
-                              "e5", ",", "inf", "nan", "INF", "0x10", "$10", "1\t", "\t1", "1e5000",
-                              "-1e5000", "1 e5", "١"};
+    const char *rejected[] = {"",    " ",   "abc", "2.5",    "1 000",   "1,2,3", "--1", "+-1",
+                              "1e",  "1e+", "e5",  ",",      "inf",     "nan",   "INF", "0x10",
+                              "$10", "1\t", "\t1", "1e5000", "-1e5000", "1 e5",  "١"};
     for (const char *text : rejected) {
         try {
             parseInput(QString::fromUtf8(text));

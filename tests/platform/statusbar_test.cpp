@@ -80,7 +80,8 @@ TEST_F(HintFixture, AControlsHintIsWrittenWhenItComesAndTheEmptyTextWhenItGoes)
 
 TEST_F(HintFixture, TheHighlightedMenuItemsHintIsShownUntilTheMenuCloses)
 {
-    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {}, window.menuBar()->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                      window.menuBar()->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     menu->setActiveAction(first);
     EXPECT_EQ(info->text(), "Установка иконки программы на рабочий стол");

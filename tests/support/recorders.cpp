@@ -26,9 +26,6 @@ RecordingBoxes &boxes() { return *currentBoxes; }
 
 RecordingDesktop &desktop() { return *currentDesktop; }
 
-void installRecorders()
-{
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshRecorders);
-}
+void installRecorders() { testing::UnitTest::GetInstance()->listeners().Append(new FreshRecorders); }
 
 } // namespace testsupport

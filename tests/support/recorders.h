@@ -6,8 +6,8 @@
 #include <platform/desktop.h>
 
 #include <QList>
-#include <QUrl>
 #include <QString>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace testsupport {

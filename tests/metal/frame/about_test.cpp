@@ -48,7 +48,8 @@ const QStringList aboutLines = {
 };
 
 struct AboutBox : FormFixture {
-    template <class T = QWidget> T *part(const char *name) const
+    template <class T = QWidget>
+    T *part(const char *name) const
     {
         T *found = about.findChild<T *>(name);
         if (!found)
@@ -65,7 +66,7 @@ struct AboutBox : FormFixture {
             EXPECT_TRUE(about.isModal());
             whileShown();
         });
-        QTimer::singleShot(3000, &about, &QDialog::reject);  // never hang on a failure
+        QTimer::singleShot(3000, &about, &QDialog::reject); // never hang on a failure
         action("N6")->trigger();
     }
 };

@@ -56,7 +56,8 @@ struct FormFixture : testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    template <class T = QWidget> T *find(const QString &name) const
+    template <class T = QWidget>
+    T *find(const QString &name) const
     {
         T *found = form.findChild<T *>(name);
         if (!found)

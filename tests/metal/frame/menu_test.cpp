@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QMovie>
@@ -20,9 +19,12 @@ TEST_F(Menu, StayOnTopSwapsTheTwoItemsAndKeepsTheWindowAsItWas)
     waitForFrame();
     infoPanel()->setText("Текущий расчет: Пруток квадратный");
     auto state = [&] {
-        return QStringList{activePage(), find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
-                           find<platform::ButtonBar>("abcButtonBar2")->activePage()->objectName(), infoPanel()->text(),
-                           QString::number(form.size().width()), QString::number(form.size().height())};
+        return QStringList{activePage(),
+                           find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
+                           find<platform::ButtonBar>("abcButtonBar2")->activePage()->objectName(),
+                           infoPanel()->text(),
+                           QString::number(form.size().width()),
+                           QString::number(form.size().height())};
     };
     const QStringList before = state();
 
@@ -118,7 +120,8 @@ TEST_F(Shortcuts, TheMenuShortcutLiesDirectlyInTheApplicationsFolder)
     ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation), applications);
     action("N4")->trigger();
     EXPECT_EQ(read(applications + "/Ферромер 3.0.desktop"), launcher("Ферромер 3.0"));
-    EXPECT_EQ(QDir(applications).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Ферромер 3.0.desktop"}));
+    EXPECT_EQ(QDir(applications).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"Ферромер 3.0.desktop"}));
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 

@@ -6,11 +6,11 @@ namespace frametest {
 namespace {
 
 struct Link {
-    int tab;       // 1 = TabSheet1
-    int category;  // abcButtonPage<category> holding abcButtonList<category>
+    int tab;      // 1 = TabSheet1
+    int category; // abcButtonPage<category> holding abcButtonList<category>
     int row;
     const char *caption;
-    int page;  // abcPage<page>
+    int page; // abcPage<page>
     const char *statusText;
 };
 
@@ -18,7 +18,8 @@ void PrintTo(const Link &link, std::ostream *out) { *out << "abcPage" << link.pa
 
 const Link links[] = {
     {1, 1, 0, "Двутавры стальные горячекатанные", 4, "Текущий расчет: Двутавры стальные горячекатанные"},
-    {1, 1, 1, "Двутавры стальные горячекатанные с паралельными гранями полок", 5, "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок"},
+    {1, 1, 1, "Двутавры стальные горячекатанные с паралельными гранями полок", 5,
+     "Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок"},
     {1, 1, 2, "Двутавры дополнительной серии (Д)", 1, "Текущий расчет: Двутавры дополнительной серии (Д)"},
     {1, 1, 3, "Балки двутавровые стальные специальные", 2, "Текущий расчет: Балки двутавровые стальные специальные"},
     {1, 1, 4, "СТО АСЧМ 20-93", 3, "Текущий расчет: СТО АСЧМ 20-93 - нормальные"},
@@ -57,10 +58,13 @@ const Link links[] = {
     {3, 19, 0, "Проволока латунная", 40, "Текущий расчет: Проволока латунная"},
     {3, 19, 1, "Проволока константановая", 47, "Текущий расчет: Проволока константановая"},
     {3, 19, 2, "Проволока из сплавов (в ассортименте)", 48, "Текущий расчет: Проволока из сплавов (в ассортименте)"},
-    {3, 19, 3, "Проволока из оловянно- цинковой бронзы", 52, "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)"},
-    {3, 19, 4, "Проволока из кремнемарганцевой бронзы", 53, "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)"},
+    {3, 19, 3, "Проволока из оловянно- цинковой бронзы", 52,
+     "Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)"},
+    {3, 19, 4, "Проволока из кремнемарганцевой бронзы", 53,
+     "Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)"},
     {3, 19, 5, "Проволока из берилливой бронзы", 54, "Текущий расчет: Проволока из берилливой бронзы (БрБ2)"},
-    {3, 19, 6, "Термоэлектродная проволока из меди и сплава копель", 55, "Текущий расчет: Термоэлектродная проволока  Выбор марки материала"},
+    {3, 19, 6, "Термоэлектродная проволока из меди и сплава копель", 55,
+     "Текущий расчет: Термоэлектродная проволока  Выбор марки материала"},
     {3, 19, 7, "Проволока нейзильберовая", 56, "Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)"},
     {3, 20, 0, "Квадрат латунный", 43, "Текущий расчет: Квадрат латунный тянутый"},
     {3, 21, 0, "Листы и полосы медные", 44, "Текущий расчет: Листы и полосы медные"},
@@ -92,8 +96,9 @@ TEST_P(Navigation, ALinkShowsItsPageEmptiesTheStatusLineAndThePageWritesItsTextO
     EXPECT_EQ(infoPanel()->text(), link.statusText);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLink, Navigation, testing::ValuesIn(links),
-                         [](const testing::TestParamInfo<Link> &info) { return "abcPage" + std::to_string(info.param.page); });
+INSTANTIATE_TEST_SUITE_P(EveryLink, Navigation, testing::ValuesIn(links), [](const testing::TestParamInfo<Link> &info) {
+    return "abcPage" + std::to_string(info.param.page);
+});
 
 using NavigationColumn = FormFixture;
 
@@ -103,12 +108,15 @@ TEST_F(NavigationColumn, EachBarHoldsItsCategoriesWithTheLastOneOpen)
         const char *bar;
         QStringList categories;
     } bars[] = {
-        {"abcButtonBar1", {"abcButtonPage1", "abcButtonPage2", "abcButtonPage4", "abcButtonPage5", "abcButtonPage6",
-                           "abcButtonPage7", "abcButtonPage8", "abcButtonPage10", "abcButtonPage14", "abcButtonPage15",
-                           "abcButtonPage11", "abcButtonPage23"}},
-        {"abcButtonBar2", {"abcButtonPage17", "abcButtonPage13", "abcButtonPage3", "abcButtonPage12", "abcButtonPage9",
-                           "abcButtonPage18"}},
-        {"abcButtonBar3", {"abcButtonPage16", "abcButtonPage19", "abcButtonPage20", "abcButtonPage21", "abcButtonPage24"}},
+        {"abcButtonBar1",
+         {"abcButtonPage1", "abcButtonPage2", "abcButtonPage4", "abcButtonPage5", "abcButtonPage6", "abcButtonPage7",
+          "abcButtonPage8", "abcButtonPage10", "abcButtonPage14", "abcButtonPage15", "abcButtonPage11",
+          "abcButtonPage23"}},
+        {"abcButtonBar2",
+         {"abcButtonPage17", "abcButtonPage13", "abcButtonPage3", "abcButtonPage12", "abcButtonPage9",
+          "abcButtonPage18"}},
+        {"abcButtonBar3",
+         {"abcButtonPage16", "abcButtonPage19", "abcButtonPage20", "abcButtonPage21", "abcButtonPage24"}},
         {"abcButtonBar4", {"abcButtonPage22"}},
     };
     int tab = 0;

@@ -18,8 +18,8 @@ TEST(BeamPages, StartAsDesigned)
     const BeamPage pages[] = {
         {1, "RadioGroup2", CalculateMisspelt, "Label6", BrandCaption, "ComboBox2", NotSelected, 11, "Button4",
          ComputeButton, "Button3"},
-        {4, "RadioGroup5", Calculate, "Label17", BeamNumberCaption, "ComboBox4", NoSelection, 24, "Button9",
-         CalcButton, "Button8"},
+        {4, "RadioGroup5", Calculate, "Label17", BeamNumberCaption, "ComboBox4", NoSelection, 24, "Button9", CalcButton,
+         "Button8"},
         {5, "RadioGroup6", Calculate, "Label22", BeamNumberCaption, "ComboBox5", NoSelection, 36, "Button10",
          CalcButton, "Button11"},
     };

@@ -42,8 +42,7 @@ inline const PageControls &controlsOf(int number)
 }
 
 // Picks a size (and a second dimension, when given), types the input and calculates.
-inline QString calculate(const PageDriver &p, const PageControls &c, int size, const QString &input,
-                         int subSize = -1)
+inline QString calculate(const PageDriver &p, const PageControls &c, int size, const QString &input, int subSize = -1)
 {
     p.pick(c.size, size);
     if (subSize >= 0)

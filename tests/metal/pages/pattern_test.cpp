@@ -331,8 +331,7 @@ TEST(PatternOptions, SecondListRefilledOnClickOrOnChange)
 TEST(PatternOptions, TabOrderOfThePage)
 {
     PageDriver p(18);
-    EXPECT_EQ(p.find("RadioGroup18")->findChildren<QRadioButton *>().last()->nextInFocusChain(),
-              p.find("ComboBox18"));
+    EXPECT_EQ(p.find("RadioGroup18")->findChildren<QRadioButton *>().last()->nextInFocusChain(), p.find("ComboBox18"));
     QWidget *afterThickness = p.find("ComboBox18")->nextInFocusChain();
     while (afterThickness->parentWidget() == p.find("ComboBox18"))
         afterThickness = afterThickness->nextInFocusChain();

@@ -32,7 +32,9 @@ inline const QString FlangeWidthCaption = QStringLiteral("Ширина полк�
 inline const QString FlangeThicknessCaption = QStringLiteral("Толщина полки, мм.");
 inline const QString SeriesGroupCaption = QStringLiteral("СТО АСЧМ 20-93");
 inline const QString Series[] = {"Нормальные", "Широкополочные", "Среднеполочные", "Узкополочные", "Колонные"};
-inline const QString SeriesStatus[] = {"Текущий расчет: СТО АСЧМ 20-93 - нормальные", "Текущий расчет: СТО АСЧМ 20-93 - широкополочные", "Текущий расчет: СТО АСЧМ 20-93 - среднеполочные", "Текущий расчет: СТО АСЧМ 20-93 - узкополочные",
-                                       "Текущий расчет: СТО АСЧМ 20-93 - колонные"};
+inline const QString SeriesStatus[] = {
+    "Текущий расчет: СТО АСЧМ 20-93 - нормальные", "Текущий расчет: СТО АСЧМ 20-93 - широкополочные",
+    "Текущий расчет: СТО АСЧМ 20-93 - среднеполочные", "Текущий расчет: СТО АСЧМ 20-93 - узкополочные",
+    "Текущий расчет: СТО АСЧМ 20-93 - колонные"};
 
 } // namespace expected
