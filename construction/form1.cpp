@@ -10,6 +10,7 @@
 #include "tiles_page.h"
 #include "underlayers_page.h"
 
+#include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/errors.h>
 #include <platform/events.h>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -121,11 +121,7 @@ TForm1::TForm1()
     // The history saves name their file after the date from the start; the clock panel shows the
     // time from the first tick on.
     readClock();
-    auto *timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, [this] { platform::runHandler([this] { Timer1Timer(); }); });
-    timer->start();
+    platform::startClock(this, [this] { Timer1Timer(); });
 
     resize(650, 671 + menuBar()->sizeHint().height());
     if (QScreen *screen = this->screen())
@@ -193,8 +189,8 @@ void TForm1::buildToolBar(QWidget *client)
         button->setCursor(Qt::PointingHandCursor);
         if (item.hint)
             button->setToolTip(QString::fromUtf16(item.hint));
-        connect(button, &QToolButton::clicked, this,
-                [this, handler = item.handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        platform::connectHandler(button, &QToolButton::clicked, this,
+                                 [this, handler = item.handler] { (this->*handler)(); });
         bar->addWidget(button);
     }
 }
@@ -205,8 +201,7 @@ void TForm1::buildMenu()
                           void (TForm1::*handler)()) {
         QAction *action = menu->addAction(picture(image), text);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        platform::connectHandler(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
     actions->setObjectName(QStringLiteral("N1"));
@@ -276,7 +271,7 @@ void TForm1::readClock()
 void TForm1::Timer1Timer()
 {
     readClock();
-    clockPanel_->setText(QStringLiteral("Текущее время: ") + currentTimeText_);
+    clockPanel_->setText(platform::clockText(currentTimeText_));
 }
 
 // The note goes into the file as the pane's last line, and into the pane only once the file holds it.

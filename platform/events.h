@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,14 @@ namespace platform {
 // Nested inside another handler (a click in code), exceptions pass on to the outer handler, which
 // stops just as if the nested code were its own.
 void runHandler(const std::function<void()> &handler);
+
+// Connects a signal to a handler that runs through runHandler, for as long as `context` lives.
+template <typename Sender, typename Signal>
+QMetaObject::Connection connectHandler(const Sender *sender, Signal signal, const QObject *context,
+                                       std::function<void()> handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)] { runHandler(handler); });
+}
 
 // The text the error box shows for a message.
 QString errorBoxText(const QString &message);

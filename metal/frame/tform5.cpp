@@ -4,6 +4,7 @@
 
 #include <metal/pages/catalog.h>
 #include <platform/boxes.h>
+#include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/events.h>
 #include <platform/gifbanner.h>
@@ -30,7 +31,6 @@ namespace metal {
 namespace {
 
 const QString NoCalcData = QStringLiteral("Нет данных для расчета.");
-const QString CurrentTime = QStringLiteral("Текущее время: ");
 
 // Places in the client area, which is the window without its menu bar.
 constexpr QSize ClientSize(592, 459);
@@ -77,8 +77,7 @@ QAction *TForm5::addMenuItem(QMenu *menu, const QString &name, const QString &ca
     item->setObjectName(name);
     item->setStatusTip(hint);
     if (handler)
-        connect(item, &QAction::triggered, this,
-                [this, handler] { platform::runHandler([this, handler] { (this->*handler)(); }); });
+        platform::connectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return item;
 }
 
@@ -162,11 +161,7 @@ void TForm5::createStatusLine()
     setStatusBar(statusBar);
     statusBar->showHintsOf(this);
 
-    clock_ = new QTimer(this);
-    clock_->setObjectName(QStringLiteral("Timer1"));
-    clock_->setInterval(1000);
-    connect(clock_, &QTimer::timeout, this, [this] { platform::runHandler([this] { Timer1Timer(); }); });
-    clock_->start();
+    clock_ = platform::startClock(this, [this] { Timer1Timer(); });
 }
 
 void TForm5::setInfoText(const QString &text) { infoPanel_->setText(text); }
@@ -249,6 +244,6 @@ void TForm5::RxGIFAnimator2Click() { clientLink_->click(); }
 
 void TForm5::RxGIFAnimator2MouseMove() { setInfoText(edition_.bannerStatus); }
 
-void TForm5::Timer1Timer() { clockPanel_->setText(CurrentTime + platform::longTimeText(QTime::currentTime())); }
+void TForm5::Timer1Timer() { clockPanel_->setText(platform::clockText(platform::longTimeText(QTime::currentTime()))); }
 
 } // namespace metal
