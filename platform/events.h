@@ -28,7 +28,6 @@ QString errorBoxText(const QString &message);
 class Event {
 public:
     void bind(std::function<void()> handler) { handler_ = std::move(handler); }
-    bool isBound() const { return bool(handler_); }
     void raise() const;
 
 private:

@@ -9,7 +9,7 @@ const Edition &stalmera3();
 
 // Its parts, one file each.
 QList<PageEntry> stalmera3Pages();
-QList<NavTab> stalmera3Navigation();
+Navigation stalmera3Navigation();
 AboutContent stalmera3About();
 
 } // namespace metal

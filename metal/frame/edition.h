@@ -1,5 +1,7 @@
 #pragma once
 
+#include <metal/pages/page_entry.h>
+
 #include <QColor>
 #include <QList>
 #include <QRect>
@@ -9,9 +11,9 @@
 
 namespace metal {
 
-// What an edition of the metal calculator puts into the main window's frame.
+// What an edition of the metal calculator puts into the one main window's frame.
 
-// A link of the navigation column to the calculator page "abcPage<page>".
+// A link of the navigation column to the calculator page "abcPage<page>" (10: the start page).
 struct NavItem {
     QString caption;
     int page;
@@ -26,19 +28,62 @@ struct NavCategory {
     QColor itemColor = Qt::black; // colour of the links' captions
 };
 
-// Tab "TabSheet<n>" holding bar "abcButtonBar<n>", n counting the tabs from 1.
-struct NavTab {
-    QString caption;
+// A bar of categories: on tab "TabSheet<n>" as "abcButtonBar<n>", n counting the tabs from 1, or,
+// in a navigation of one bar, "abcButtonBar1" on the window itself.
+struct NavBar {
+    QString caption;         // of its tab
     QString fontFamily = {}; // empty: the window's font
-    QRect barGeometry;
+    QRect geometry;          // on its tab, or on the window
     QList<NavCategory> categories;
     int openCategory; // number of the category open at start
 };
 
-// A calculator page "abcPage<number>" and the text the status line shows while the mouse moves over it.
-struct PageEntry {
-    int number;
-    QString statusText;
+struct Navigation {
+    bool tabs; // tabs of bars ("PageControl1"), or one bar on the window
+    QList<NavBar> bars;
+};
+
+// The parts of the main window that an edition may do without.
+struct FrameParts {
+    bool clock;        // "Timer1" writing the time into "ClockPanel"
+    bool banner;       // "RxGIFAnimator2" opening the client's page through the start page's link
+    bool exitButton;   // "BUButton1"
+    bool statusPanels; // "InfoPanel" (and "ClockPanel"); without them the bar shows one text
+};
+
+// Places in the client area, which is the window without its menu bar.
+struct FrameGeometry {
+    QSize client;
+    QRect navigation;
+    QRect pageFrame;
+    QRect banner = {};
+    QRect exitButton = {};
+    QString pageFontFamily = {}; // the pages' font; empty: the window's
+};
+
+// A menu item's action; the menu items of both editions do one of these.
+enum class Command { DesktopShortcut, MenuShortcut, StayOnTop, NormalOrder, Separator, Exit, StartPage, About };
+
+struct MenuItem {
+    QString name;
+    QString caption;
+    QString hint;
+    Command command;
+};
+
+struct Menu {
+    QString name;
+    QString caption;
+    QList<MenuItem> items;
+};
+
+// A label or a picture of the start page "abcPage10"; a picture's size is the image's where the
+// place gives none.
+struct StartItem {
+    QString name;
+    QString text;    // a label's caption
+    QString picture; // a picture's file
+    QRect place;
 };
 
 struct AboutContent {
@@ -53,14 +98,21 @@ struct Edition {
     QString applicationName; // caption of the error box
     QString caption;         // window caption
     QString warningTitle;    // caption of the no-data warning
-    QString iconFile, startPictureFile, bannerFile;
+    QString iconFile;
+    QString bannerFile;
+
+    FrameParts parts;
+    FrameGeometry geometry;
+    QList<Menu> menu;
+    QList<StartItem> startPage;
 
     QString welcomeStatus; // status line until the first page is chosen
     QString bannerStatus;  // status line over the banner
-    QString windowStatus;  // status line over the bare window
+    QString windowStatus;  // status line over the bare window; empty: none
 
+    UnitWords units;        // of the pages' mode captions
     QList<PageEntry> pages; // in the frame's order; the start page is the frame's own
-    QList<NavTab> navigation;
+    Navigation navigation;
 
     // Launchers of the program: "<name>.desktop" in the desktop and applications-menu folders.
     QString desktopShortcut, menuShortcut;

@@ -2,8 +2,8 @@
 
 #include "taboutbox.h"
 
-#include <metal/pages/catalog.h>
 #include <platform/boxes.h>
+#include <platform/button.h>
 #include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/events.h>
@@ -22,8 +22,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTabWidget>
-#include <QTimer>
 #include <QWindow>
 
 namespace metal {
@@ -31,20 +29,15 @@ namespace metal {
 namespace {
 
 const QString NoCalcData = QStringLiteral("Нет данных для расчета.");
+const QString ExitCaption = QStringLiteral("Выход");
+const QString ExitHint = QStringLiteral("Выход из программы");
 
-// Places in the client area, which is the window without its menu bar.
-constexpr QSize ClientSize(592, 459);
 constexpr int StatusBarHeight = 19;
-constexpr QRect NavigationPlace(8, 8, 201, 425);
-constexpr QRect FramePlace(216, 8, 369, 377);
-constexpr QRect BannerPlace(216, 392, 369, 41);
-constexpr QRect StartPicturePlace(0, 0, 367, 375);
 constexpr QPoint ClientLinkPlace(256, 264);
 constexpr int InfoPanelWidth = 451;
 constexpr int ClockPanelWidth = 140;
 
 QFont windowFont() { return QFont(QStringLiteral("Tahoma"), 8); }
-QFont frameFont() { return QFont(QStringLiteral("Arial"), 8); }
 
 } // namespace
 
@@ -70,81 +63,94 @@ TForm5::~TForm5() = default;
 
 void TForm5::setAboutBox(TAboutBox *aboutBox) { aboutBox_ = aboutBox; }
 
-QAction *TForm5::addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint,
-                             Handler handler)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setStatusTip(hint);
-    if (handler)
-        platform::connectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    return item;
-}
-
 void TForm5::createMenu()
 {
-    QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
-    actions->menuAction()->setObjectName(QStringLiteral("N15"));
-    addMenuItem(actions, QStringLiteral("N1"), QStringLiteral("Ярлык на рабочий стол"),
-                QStringLiteral("Установка иконки программы на рабочий стол"), &TForm5::N1Click);
-    addMenuItem(actions, QStringLiteral("N4"), QStringLiteral("Ярлык в стартовое меню"),
-                QStringLiteral("Сделать ссылку в стартовом меню..."), &TForm5::N4Click);
-    stayOnTopItem_ =
-        addMenuItem(actions, QStringLiteral("N5"), QStringLiteral("Установить приоритет"),
-                    QStringLiteral("Установить приоритет программы относительно других окон..."), &TForm5::N5Click);
-    normalOrderItem_ =
-        addMenuItem(actions, QStringLiteral("N7"), QStringLiteral("Снять приоритет"),
-                    QStringLiteral("Снятие установки приоритета перед другими окнами..."), &TForm5::N7Click);
-    actions->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuItem(actions, QStringLiteral("N16"), QStringLiteral("Выход"), QStringLiteral("Выход из программы..."),
-                &TForm5::N16Click);
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
-    help->menuAction()->setObjectName(QStringLiteral("N2"));
-    addMenuItem(help, QStringLiteral("N9"), QStringLiteral("Начальная страница программы"), QString(),
-                &TForm5::N9Click);
-    addMenuItem(help, QStringLiteral("N6"), QStringLiteral("О программе"), QStringLiteral("О программе..."),
-                &TForm5::N2Click);
+    const QHash<Command, void (TForm5::*)()> handlers = {
+        {Command::DesktopShortcut, &TForm5::N1Click}, {Command::MenuShortcut, &TForm5::N4Click},
+        {Command::StayOnTop, &TForm5::N5Click},       {Command::NormalOrder, &TForm5::N7Click},
+        {Command::Exit, &TForm5::N16Click},           {Command::StartPage, &TForm5::N9Click},
+        {Command::About, &TForm5::N2Click},
+    };
+    for (const Menu &menu : edition_.menu) {
+        QMenu *items = menuBar()->addMenu(menu.caption);
+        items->menuAction()->setObjectName(menu.name);
+        for (const MenuItem &entry : menu.items) {
+            QAction *item =
+                entry.command == Command::Separator ? items->addSeparator() : items->addAction(entry.caption);
+            item->setObjectName(entry.name);
+            item->setStatusTip(entry.hint);
+            if (const auto handler = handlers.value(entry.command))
+                platform::connectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            if (entry.command == Command::StayOnTop)
+                stayOnTopItem_ = item;
+            if (entry.command == Command::NormalOrder)
+                normalOrderItem_ = item;
+        }
+    }
 }
 
 QWidget *TForm5::createClientArea()
 {
+    const FrameGeometry &at = edition_.geometry;
     auto *client = new platform::Surface;
-    client->setFixedSize(ClientSize.width(), ClientSize.height() - StatusBarHeight);
-    client->onMouseMove.bind([this] { FormMouseMove(); });
+    client->setFixedSize(at.client.width(), at.client.height() - StatusBarHeight);
+    if (!edition_.windowStatus.isEmpty())
+        client->onMouseMove.bind([this] { FormMouseMove(); });
 
     frame_ = new platform::PageFrame(QStringLiteral("abcAnimationFrame1"), client);
-    frame_->setGeometry(FramePlace);
-    frame_->setFont(frameFont());
+    frame_->setGeometry(at.pageFrame);
+    if (!at.pageFontFamily.isEmpty())
+        frame_->setFont(QFont(at.pageFontFamily, 8));
+    createStartPage();
     createPages();
 
-    QTabWidget *navigation = createNavigation();
+    QWidget *navigation = createNavigation();
     navigation->setParent(client);
-    navigation->setGeometry(NavigationPlace);
+    navigation->setGeometry(at.navigation);
 
-    banner_ = new platform::GifBanner(QStringLiteral("RxGIFAnimator2"), edition_.bannerFile, client);
-    banner_->setGeometry(BannerPlace);
-    banner_->onClick.bind([this] { RxGIFAnimator2Click(); });
-    banner_->onMouseMove.bind([this] { RxGIFAnimator2MouseMove(); });
+    if (edition_.parts.banner) {
+        banner_ = new platform::GifBanner(QStringLiteral("RxGIFAnimator2"), edition_.bannerFile, client);
+        banner_->setGeometry(at.banner);
+        banner_->onClick.bind([this] { RxGIFAnimator2Click(); });
+        banner_->onMouseMove.bind([this] { RxGIFAnimator2MouseMove(); });
+    }
+    if (edition_.parts.exitButton) {
+        auto *exit = new platform::Button(QStringLiteral("BUButton1"), ExitCaption, client);
+        exit->setGeometry(at.exitButton);
+        exit->setToolTip(ExitHint);
+        exit->setStatusTip(ExitHint);
+        exit->onClick.bind([this] { BUButton1Click(); });
+    }
     return client;
+}
+
+void TForm5::createStartPage()
+{
+    startPage_ = new platform::Page(QStringLiteral("abcPage10"));
+    for (const StartItem &item : edition_.startPage) {
+        auto *label = new QLabel(startPage_);
+        label->setObjectName(item.name);
+        label->setAlignment(Qt::AlignCenter);
+        if (item.picture.isEmpty())
+            label->setText(item.text);
+        else
+            label->setPixmap(QPixmap(item.picture));
+        const QSize natural = label->sizeHint();
+        label->setGeometry(QRect(item.place.topLeft(), item.place.isEmpty() ? natural : item.place.size()));
+    }
+    if (edition_.parts.banner) {
+        clientLink_ = new platform::LinkLabel(QStringLiteral("abcURLLabel1"), edition_.clientUrl.toString(),
+                                              edition_.clientUrl, startPage_);
+        clientLink_->move(ClientLinkPlace);
+        clientLink_->hide();
+    }
+    frame_->addPage(startPage_);
 }
 
 void TForm5::createPages()
 {
-    startPage_ = new platform::Page(QStringLiteral("abcPage10"));
-    auto *picture = new QLabel(startPage_);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(StartPicturePlace);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(edition_.startPictureFile));
-    clientLink_ = new platform::LinkLabel(QStringLiteral("abcURLLabel1"), edition_.clientUrl.toString(),
-                                          edition_.clientUrl, startPage_);
-    clientLink_->move(ClientLinkPlace);
-    clientLink_->hide();
-    frame_->addPage(startPage_);
-
     for (const PageEntry &entry : edition_.pages) {
-        CalcPage *page = createPage(entry.number, entry.statusText, *this);
+        CalcPage *page = createPage(entry, edition_.units, *this);
         page->onMouseMove.bind([this, page] { setInfoText(page->statusText()); });
         frame_->addPage(page);
     }
@@ -154,14 +160,20 @@ void TForm5::createPages()
 void TForm5::createStatusLine()
 {
     auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
-    statusBar->setFixedSize(ClientSize.width(), StatusBarHeight);
-    infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), InfoPanelWidth);
-    clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), ClockPanelWidth, Qt::AlignHCenter);
+    statusBar->setFixedSize(edition_.geometry.client.width(), StatusBarHeight);
+    if (edition_.parts.statusPanels) {
+        infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), InfoPanelWidth);
+        if (edition_.parts.clock)
+            clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), ClockPanelWidth, Qt::AlignHCenter);
+    } else {
+        infoPanel_ = statusBar->addFillingPanel(QStringLiteral("SimpleText"));
+    }
     infoPanel_->setText(edition_.welcomeStatus);
     setStatusBar(statusBar);
     statusBar->showHintsOf(this);
 
-    clock_ = platform::startClock(this, [this] { Timer1Timer(); });
+    if (edition_.parts.clock)
+        platform::startClock(this, [this] { Timer1Timer(); });
 }
 
 void TForm5::setInfoText(const QString &text) { infoPanel_->setText(text); }
@@ -181,10 +193,15 @@ void TForm5::FormCreate()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     normalOrderItem_->setEnabled(false);
-    banner_->setAnimate(true);
+    if (banner_)
+        banner_->setAnimate(true);
 }
 
-void TForm5::FormClose() { banner_->setAnimate(false); }
+void TForm5::FormClose()
+{
+    if (banner_)
+        banner_->setAnimate(false);
+}
 
 void TForm5::FormMouseMove() { setInfoText(edition_.windowStatus); }
 
@@ -227,6 +244,8 @@ void TForm5::setStayOnTop(bool onTop)
 }
 
 void TForm5::N16Click() { close(); }
+
+void TForm5::BUButton1Click() { close(); }
 
 void TForm5::N2Click()
 {

@@ -9,11 +9,9 @@
 
 class QAction;
 class QLabel;
-class QMenu;
-class QTabWidget;
-class QTimer;
 
 namespace platform {
+class ButtonBar;
 class GifBanner;
 class LinkLabel;
 class LinkList;
@@ -46,12 +44,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    using Handler = void (TForm5::*)();
-    QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint,
-                         Handler handler);
     QWidget *createClientArea();
+    void createStartPage();
     void createPages();
-    QTabWidget *createNavigation();
+    QWidget *createNavigation();
+    platform::ButtonBar *createBar(const NavBar &bar, const QString &name);
     void createMenu();
     void createStatusLine();
 
@@ -66,6 +63,7 @@ private:
     void N16Click();
     void N2Click();
     void N9Click();
+    void BUButton1Click();
     void RxGIFAnimator2Click();
     void RxGIFAnimator2MouseMove();
     void Timer1Timer();
@@ -79,7 +77,6 @@ private:
     platform::GifBanner *banner_ = nullptr;
     QLabel *infoPanel_ = nullptr;
     QLabel *clockPanel_ = nullptr;
-    QTimer *clock_ = nullptr;
     QAction *stayOnTopItem_ = nullptr;
     QAction *normalOrderItem_ = nullptr;
     QPointer<TAboutBox> aboutBox_;

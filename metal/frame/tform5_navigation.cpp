@@ -5,8 +5,6 @@
 #include <platform/pageframe.h>
 #include <platform/sidetabs.h>
 
-#include <QTabWidget>
-
 namespace metal {
 
 namespace {
@@ -15,39 +13,47 @@ QFont linkFont() { return QFont(QStringLiteral("Arial"), 8); }
 
 } // namespace
 
-// The navigation column: one tab per product group, one bar of categories per tab, one list of
-// links to calculator pages per category.
-QTabWidget *TForm5::createNavigation()
+// The navigation column: one bar of categories, or one tab per product group with a bar each; one
+// list of links to calculator pages per category.
+QWidget *TForm5::createNavigation()
 {
+    const Navigation &navigation = edition_.navigation;
+    if (!navigation.tabs)
+        return createBar(navigation.bars.front(), QStringLiteral("abcButtonBar1"));
     auto *tabs = new platform::SideTabs(QStringLiteral("PageControl1"));
     int tabNumber = 0;
-    for (const NavTab &tab : edition_.navigation) {
+    for (const NavBar &bar : navigation.bars) {
         ++tabNumber;
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tabNumber));
-        if (!tab.fontFamily.isEmpty())
-            sheet->setFont(QFont(tab.fontFamily, 8));
-        auto *bar = new platform::ButtonBar(QStringLiteral("abcButtonBar%1").arg(tabNumber), sheet);
-        bar->setGeometry(tab.barGeometry);
-        for (const NavCategory &category : tab.categories) {
-            auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
-            list->setFont(linkFont());
-            list->setKeepSelected(category.keepSelected);
-            list->setItemColor(category.itemColor);
-            for (const NavItem &item : category.items)
-                list->addLink(item.caption,
-                              frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
-                                                                  Qt::FindDirectChildrenOnly));
-            list->onClickItem.bind([this, list] { NavItemClick(list); });
-            auto *page = new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number),
-                                                     category.caption, list);
-            bar->addPage(page);
-            if (category.number == tab.openCategory)
-                bar->setActivePage(page);
-        }
-        tabs->addTab(sheet, tab.caption);
+        if (!bar.fontFamily.isEmpty())
+            sheet->setFont(QFont(bar.fontFamily, 8));
+        createBar(bar, QStringLiteral("abcButtonBar%1").arg(tabNumber))->setParent(sheet);
+        tabs->addTab(sheet, bar.caption);
     }
     return tabs;
+}
+
+platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name)
+{
+    auto *buttons = new platform::ButtonBar(name);
+    buttons->setGeometry(bar.geometry);
+    for (const NavCategory &category : bar.categories) {
+        auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
+        list->setFont(linkFont());
+        list->setKeepSelected(category.keepSelected);
+        list->setItemColor(category.itemColor);
+        for (const NavItem &item : category.items)
+            list->addLink(item.caption, frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
+                                                                            Qt::FindDirectChildrenOnly));
+        list->onClickItem.bind([this, list] { NavItemClick(list); });
+        auto *page =
+            new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number), category.caption, list);
+        buttons->addPage(page);
+        if (category.number == bar.openCategory)
+            buttons->setActivePage(page);
+    }
+    return buttons;
 }
 
 } // namespace metal

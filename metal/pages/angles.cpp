@@ -1,5 +1,7 @@
 #include "angles.h"
 
+#include "pattern_page.h"
+
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
@@ -79,11 +81,9 @@ constexpr PairRow bentAngles[] = {
     {u"120", u"6", 10.82L, 0.09242L}, {u"160", u"4", 9.76L, 0.10246L},
 };
 
-PageDescription anglePage(int number, const ComponentNumbers &names, std::span<const PairRow> angles,
-                          const UnitWords &units)
+PageDescription anglePage(const ComponentNumbers &names, std::span<const PairRow> angles, const UnitWords &units)
 {
     PageDescription page;
-    page.number = number;
     page.names = names;
     page.layout = {.modeGroup = {16, 16, 321, 105},
                    .sizeCaption = {32, 128},
@@ -100,7 +100,7 @@ PageDescription anglePage(int number, const ComponentNumbers &names, std::span<c
                    .calcButton = {152, 336, 75, 25},
                    .clearButton = {248, 336, 75, 25}};
     page.words = lengthWords(units);
-    page.startResultUnit = SKilogramsPluralUnit;
+    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SFlangeWidthCaption;
     page.subSizeCaption = SFlangeThicknessCaption;
     page.pairs = angles;
@@ -116,27 +116,27 @@ PageDescription anglePage(int number, const ComponentNumbers &names, std::span<c
 // with its text, before the thicknesses come in.
 void ComboBox19Change(PatternPage &page)
 {
-    page.resultEdit()->clear();
-    if (page.chosenSize() < 0)
+    const PageControls &c = page.controls();
+    c.resultEdit->clear();
+    if (sizeIndex(page.description(), 0, c.sizeCombo->itemIndex()) < 0)
         return;
-    page.subSizeCombo()->clearAll();
-    page.sizeComboChange();
+    c.subSizeCombo->clearAll();
+    pattern::refillSubSizes(page);
 }
 
 // The bent angles' size change first selects the thickness list's first item, whose text then
 // stays shown over the new thicknesses.
 void ComboBox28Change(PatternPage &page)
 {
-    page.subSizeCombo()->setItemIndex(0);
-    page.sizeComboChange();
+    page.controls().subSizeCombo->setItemIndex(0);
+    pattern::refillSubSizes(page);
 }
 
 } // namespace
 
 PageDescription equalAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage(18,
-                                     {.modeGroup = 18,
+    PageDescription page = anglePage({.modeGroup = 18,
                                       .sizeCaption = 88,
                                       .sizeCombo = 19,
                                       .subSizeCaption = 87,
@@ -153,7 +153,7 @@ PageDescription equalAnglePage(const UnitWords &units)
                                      equalAngles, units);
     page.sizeHeader = false;
     page.subSizeHeader = false;
-    page.sizeComboChange = ComboBox19Change;
+    page.on.sizeComboChange = ComboBox19Change;
     page.tabOrder = {Focus::ModeGroup,  Focus::SubSizeCombo, Focus::SizeCombo,  Focus::InputEdit,
                      Focus::ResultEdit, Focus::CalcButton,   Focus::ClearButton};
     return page;
@@ -161,8 +161,7 @@ PageDescription equalAnglePage(const UnitWords &units)
 
 PageDescription unequalAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage(22,
-                                     {.modeGroup = 22,
+    PageDescription page = anglePage({.modeGroup = 22,
                                       .sizeCaption = 111,
                                       .sizeCombo = 26,
                                       .subSizeCaption = 112,
@@ -178,14 +177,15 @@ PageDescription unequalAnglePage(const UnitWords &units)
                                       .clearButton = 44},
                                      unequalAngles, units);
     page.noChoiceText = SNotSelected;
-    page.refillEvent = RefillEvent::OnClick;
+    // The thicknesses come in when a size is picked, not when one is typed.
+    page.on.sizeComboClick = pattern::refillSubSizes;
+    page.on.sizeComboChange = {};
     return page;
 }
 
 PageDescription bentAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage(23,
-                                     {.modeGroup = 23,
+    PageDescription page = anglePage({.modeGroup = 23,
                                       .sizeCaption = 117,
                                       .sizeCombo = 28,
                                       .subSizeCaption = 118,
@@ -201,7 +201,7 @@ PageDescription bentAnglePage(const UnitWords &units)
                                       .clearButton = 46},
                                      bentAngles, units);
     page.noChoiceText = SNotSelected;
-    page.sizeComboChange = ComboBox28Change;
+    page.on.sizeComboChange = ComboBox28Change;
     page.clearSteps = {ClearStep::SubSizeText, ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
     return page;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_pattern.h"
+#include "page_description.h"
 
 namespace metal {
 

@@ -21,7 +21,6 @@ constexpr Row balls[] = {
 PageDescription ballsPage(const UnitWords &units)
 {
     PageDescription page;
-    page.number = 6;
     page.names = {.modeGroup = 7,
                   .sizeCaption = 27,
                   .sizeCombo = 6,

@@ -1,9 +1,5 @@
 #include "beams.h"
 
-#include <platform/button.h>
-#include <platform/combobox.h>
-#include <platform/radiogroup.h>
-
 namespace metal {
 
 namespace {
@@ -100,13 +96,7 @@ constexpr Row columnBeams[] = {
     {u"40К9С", 168.0L, 0.00595L},
 };
 
-struct Series {
-    QStringView item;
-    QStringView statusText;
-    std::span<const Row> beams;
-};
-
-constexpr Series series[] = {
+constexpr Kind series[] = {
     {u"Нормальные", u"Текущий расчет: СТО АСЧМ 20-93 - нормальные", normalBeams},
     {u"Широкополочные", u"Текущий расчет: СТО АСЧМ 20-93 - широкополочные", wideFlangeBeams},
     {u"Среднеполочные", u"Текущий расчет: СТО АСЧМ 20-93 - среднеполочные", mediumFlangeBeams},
@@ -114,10 +104,9 @@ constexpr Series series[] = {
     {u"Колонные", u"Текущий расчет: СТО АСЧМ 20-93 - колонные", columnBeams},
 };
 
-PageDescription beamPage(int number, const ComponentNumbers &names, std::span<const Row> beams, const UnitWords &units)
+PageDescription beamPage(const ComponentNumbers &names, std::span<const Row> beams, const UnitWords &units)
 {
     PageDescription page;
-    page.number = number;
     page.names = names;
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.words = lengthWords(units);
@@ -126,52 +115,11 @@ PageDescription beamPage(int number, const ComponentNumbers &names, std::span<co
     return page;
 }
 
-// The series group stands at the top left, beside the mode group.
-constexpr Place seriesGroupPlace{24, 16, 153, 121};
-
-class SeriesBeamPage : public PatternPage {
-public:
-    using PatternPage::PatternPage;
-
-    QString statusText() const override { return currentSeries().statusText.toString(); }
-
-protected:
-    void buildContents() override
-    {
-        QStringList items;
-        for (const Series &each : series)
-            items << each.item.toString();
-        seriesGroup_ = new platform::RadioGroup(QStringLiteral("RadioGroup3"), SSeriesGroupCaption, items, 0, this);
-        PatternPage::buildContents();
-        place(seriesGroup_, seriesGroupPlace);
-        seriesGroup_->onClick.bind([this] { RadioGroup3Click(); });
-    }
-
-    std::span<const Row> sizes() const override { return currentSeries().beams; }
-
-private:
-    const Series &currentSeries() const
-    {
-        const int index = seriesGroup_ ? seriesGroup_->itemIndex() : 0;
-        return series[index >= 0 ? index : 0];
-    }
-
-    void RadioGroup3Click()
-    {
-        host().setInfoText(currentSeries().statusText.toString());
-        sizeCombo()->setItems(sizeItems());
-        clearButton()->clickInCode();
-    }
-
-    platform::RadioGroup *seriesGroup_ = nullptr;
-};
-
 } // namespace
 
 PageDescription additionalSeriesBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage(1,
-                                    {.modeGroup = 2,
+    PageDescription page = beamPage({.modeGroup = 2,
                                      .sizeCaption = 6,
                                      .sizeCombo = 2,
                                      .inputCaption = 8,
@@ -192,8 +140,7 @@ PageDescription additionalSeriesBeamPage(const UnitWords &units)
 
 PageDescription specialBeamPage(const UnitWords &units)
 {
-    return beamPage(2,
-                    {.modeGroup = 1,
+    return beamPage({.modeGroup = 1,
                      .sizeCaption = 1,
                      .sizeCombo = 1,
                      .inputCaption = 2,
@@ -208,10 +155,10 @@ PageDescription specialBeamPage(const UnitWords &units)
                     specialBeams, units);
 }
 
-CalcPage *createSeriesBeamPage(const UnitWords &units, const QString &statusText, PageHost &host)
+PageDescription seriesBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage(3,
-                                    {.modeGroup = 4,
+    PageDescription page = beamPage({.modeGroup = 4,
+                                     .kindGroup = 3,
                                      .sizeCaption = 12,
                                      .sizeCombo = 3,
                                      .inputCaption = 13,
@@ -223,19 +170,22 @@ CalcPage *createSeriesBeamPage(const UnitWords &units, const QString &statusText
                                      .resultUnit = 16,
                                      .calcButton = 7,
                                      .clearButton = 6},
-                                    normalBeams, units);
+                                    {}, units);
+    page.kindGroupCaption = SSeriesGroupCaption;
+    page.kinds = series;
     page.sizeText = SNoSelection;
+    // The series group stands at the top left, beside the mode group.
     Layout &at = page.layout;
+    at.kindGroup = {24, 16, 153, 121};
     at.modeGroup = {184, 16, 145, 121};
     for (Place *below : {&at.sizeCaption, &at.sizeCombo, &at.inputCaption, &at.inputEdit, &at.inputUnit, &at.resultBox})
         below->top += 8;
-    return new SeriesBeamPage(std::move(page), statusText, host);
+    return page;
 }
 
 PageDescription hotRolledBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage(4,
-                                    {.modeGroup = 5,
+    PageDescription page = beamPage({.modeGroup = 5,
                                      .sizeCaption = 17,
                                      .sizeCombo = 4,
                                      .inputCaption = 18,
@@ -254,8 +204,7 @@ PageDescription hotRolledBeamPage(const UnitWords &units)
 
 PageDescription parallelFlangeBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage(5,
-                                    {.modeGroup = 6,
+    PageDescription page = beamPage({.modeGroup = 6,
                                      .sizeCaption = 22,
                                      .sizeCombo = 5,
                                      .inputCaption = 23,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_pattern.h"
+#include "page_description.h"
 
 namespace metal {
 
@@ -10,7 +10,7 @@ PageDescription additionalSeriesBeamPage(const UnitWords &units);
 PageDescription specialBeamPage(const UnitWords &units);
 // abcPage3: hot-rolled I-beams of the five series of a standard; the series group refills the
 // size list and names the series in the status line.
-CalcPage *createSeriesBeamPage(const UnitWords &units, const QString &statusText, PageHost &host);
+PageDescription seriesBeamPage(const UnitWords &units);
 // abcPage4: hot-rolled steel I-beams.
 PageDescription hotRolledBeamPage(const UnitWords &units);
 // abcPage5: hot-rolled steel I-beams with parallel flange faces.

@@ -15,8 +15,6 @@ public:
 
     int number() const { return number_; }
     virtual QString statusText() const { return statusText_; }
-
-protected:
     PageHost &host() const { return host_; }
 
 private:

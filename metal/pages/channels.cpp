@@ -40,11 +40,9 @@ constexpr Row wagonChannels[] = {
 };
 
 // The four channel pages differ only in their components' names and their tables.
-PageDescription channelPage(int number, const ComponentNumbers &names, std::span<const Row> channels,
-                            const UnitWords &units)
+PageDescription channelPage(const ComponentNumbers &names, std::span<const Row> channels, const UnitWords &units)
 {
     PageDescription page;
-    page.number = number;
     page.names = names;
     page.layout = {.modeGroup = {16, 16, 321, 105},
                    .sizeCaption = {24, 128},
@@ -59,7 +57,7 @@ PageDescription channelPage(int number, const ComponentNumbers &names, std::span
                    .calcButton = {152, 328, 75, 25},
                    .clearButton = {248, 328, 75, 25}};
     page.words = lengthWords(units);
-    page.startResultUnit = SKilogramsPluralUnit;
+    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SChannelNumberCaption;
     page.sizes = channels;
     page.modeClear = ModeClear::BeforeCaptions;
@@ -74,8 +72,7 @@ PageDescription channelPage(int number, const ComponentNumbers &names, std::span
 
 PageDescription slopedChannelPage(const UnitWords &units)
 {
-    return channelPage(13,
-                       {.modeGroup = 14,
+    return channelPage({.modeGroup = 14,
                         .sizeCaption = 67,
                         .sizeCombo = 14,
                         .inputCaption = 68,
@@ -92,8 +89,7 @@ PageDescription slopedChannelPage(const UnitWords &units)
 
 PageDescription parallelChannelPage(const UnitWords &units)
 {
-    return channelPage(15,
-                       {.modeGroup = 15,
+    return channelPage({.modeGroup = 15,
                         .sizeCaption = 72,
                         .sizeCombo = 15,
                         .inputCaption = 73,
@@ -110,8 +106,7 @@ PageDescription parallelChannelPage(const UnitWords &units)
 
 PageDescription automotiveChannelPage(const UnitWords &units)
 {
-    return channelPage(16,
-                       {.modeGroup = 16,
+    return channelPage({.modeGroup = 16,
                         .sizeCaption = 77,
                         .sizeCombo = 16,
                         .inputCaption = 78,
@@ -128,8 +123,7 @@ PageDescription automotiveChannelPage(const UnitWords &units)
 
 PageDescription wagonChannelPage(const UnitWords &units)
 {
-    return channelPage(17,
-                       {.modeGroup = 17,
+    return channelPage({.modeGroup = 17,
                         .sizeCaption = 82,
                         .sizeCombo = 17,
                         .inputCaption = 83,

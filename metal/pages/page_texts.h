@@ -14,8 +14,6 @@ inline const QString SMassByCount = QStringLiteral("Массу по количе
 inline const QString SCountByMass = QStringLiteral("Количество по массе");
 inline const QString SLengthCaption = QStringLiteral("Длина:");
 inline const QString SMassCaption = QStringLiteral("Масса:");
-inline const QString SMetresUnit = QStringLiteral("метр (ов)");
-inline const QString SKilogramsUnit = QStringLiteral("килограмм (ов)");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");
@@ -27,9 +25,8 @@ inline const QString SClearButtonCaption = QStringLiteral("&Очистить");
 // The unit words of the mode captions, which differ between the editions of the calculator.
 struct UnitWords {
     QString metres;
+    QString squareMetres;
     QString kilograms;
 };
-
-inline const UnitWords stalmera3Units{SMetresUnit, SKilogramsUnit};
 
 } // namespace metal

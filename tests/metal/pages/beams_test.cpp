@@ -1,5 +1,7 @@
 #include "page_controls.h"
+
 #include "texts.h"
+#include <metal/pages/beams.h>
 
 using namespace expected;
 
@@ -51,7 +53,7 @@ TEST(BeamPages, BigFactorsOverflowTheExtendedRange)
 
 // The series beam page abcPage3.
 struct SeriesBeamPage : testing::Test {
-    PageDriver p{3, "the frame's text for the page"};
+    PageDriver p{metal::PageEntry{3, "the frame's text for the page", metal::seriesBeamPage}};
     platform::RadioGroup *series() const { return p.find<platform::RadioGroup>("RadioGroup3"); }
 };
 

@@ -3,7 +3,8 @@
 #include "support/recorders.h"
 #include "support/typing.h"
 
-#include <metal/pages/catalog.h>
+#include <metal/editions/stalmera3.h>
+#include <metal/pages/page_entry.h>
 #include <platform/combobox.h>
 #include <platform/fonts.h>
 #include <platform/radiogroup.h>
@@ -28,12 +29,27 @@ public:
     int warnings = 0;
 };
 
-// One calculator page of the catalog, built and shown on its own and driven as a user drives it;
+// The entry of page "abcPage<number>" in an edition's list of pages.
+inline const metal::PageEntry &pageEntry(int number, const metal::Edition &edition = metal::stalmera3())
+{
+    for (const metal::PageEntry &entry : edition.pages) {
+        if (entry.number == number)
+            return entry;
+    }
+    ADD_FAILURE() << "no abcPage" << number;
+    return edition.pages.front();
+}
+
+// One calculator page of an edition, built and shown on its own and driven as a user drives it;
 // its controls are found by their names.
 class PageDriver {
 public:
-    explicit PageDriver(int number, const QString &statusText = QString())
-        : page(metal::createPage(number, statusText, host))
+    explicit PageDriver(int number, const metal::Edition &edition = metal::stalmera3())
+        : PageDriver(pageEntry(number, edition), edition.units)
+    {}
+
+    explicit PageDriver(const metal::PageEntry &entry, const metal::UnitWords &units = metal::stalmera3().units)
+        : page(metal::createPage(entry, units, host))
     {
         // The font that the main window's page frame gives its pages.
         platform::installFontSubstitutes();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringView>
+#include <span>
+
+namespace metal {
+
+// A size with its two factors exactly as tabulated: the mass per unit of the measure (kilograms
+// per metre, per piece, ...) and the measure per kilogram.
+struct Row {
+    QStringView item;
+    long double mass;
+    long double reverse;
+};
+
+// A row of a two-level table: a size, one of its second dimensions (thickness, wall) and their
+// factors. The rows of one size stand together, in list order.
+struct PairRow {
+    QStringView size;
+    QStringView subSize;
+    long double mass;
+    long double reverse;
+};
+
+// One item of a kind group (a series, a kind of product): its text, the page's status text while
+// it is chosen, and the sizes it offers.
+struct Kind {
+    QStringView item;
+    QStringView statusText;
+    std::span<const Row> sizes;
+    std::span<const PairRow> pairs = {};
+};
+
+// A material grade of a grade list and its density (g/cm³).
+struct Grade {
+    QStringView item;
+    long double density;
+};
+
+// The two factors of the chosen size.
+struct Factors {
+    long double mass;
+    long double reverse;
+};
+
+// How a mode forms its result from the input and the chosen size's factors.
+using Rule = long double (*)(long double input, const Factors &factors);
+// input × the mass factor
+long double byMassFactor(long double input, const Factors &factors);
+// input × the reverse factor
+long double byReverseFactor(long double input, const Factors &factors);
+// input ÷ the mass factor: the measure of a mass on a page without reverse factors
+long double perMassFactor(long double input, const Factors &factors);
+
+} // namespace metal

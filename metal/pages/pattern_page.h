@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calculation.h"
+#include "page_entry.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace platform {
+class Button;
+class ComboBox;
+class Edit;
+class RadioGroup;
+} // namespace platform
+
+namespace metal {
+
+// The pattern's controls of a built page; a role the page does not have is null.
+struct PageControls {
+    platform::RadioGroup *modeGroup = nullptr;
+    platform::RadioGroup *kindGroup = nullptr;
+    platform::ComboBox *gradeCombo = nullptr;
+    platform::ComboBox *sizeCombo = nullptr;
+    platform::ComboBox *subSizeCombo = nullptr;
+    QLabel *inputCaption = nullptr;
+    platform::Edit *inputEdit = nullptr;
+    QLabel *inputUnit = nullptr;
+    QGroupBox *resultBox = nullptr;
+    QLabel *resultCaption = nullptr;
+    platform::Edit *resultEdit = nullptr;
+    QLabel *resultUnit = nullptr;
+    platform::Button *calcButton = nullptr;
+    platform::Button *clearButton = nullptr;
+};
+
+// A calculator page built from its description on its first showing. Its events run the handlers
+// of the description's slots: the pattern's, or the page's own.
+class PatternPage : public CalcPage {
+public:
+    PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host);
+
+    QString statusText() const override;
+
+    const PageDescription &description() const { return description_; }
+    // The controls, once built.
+    const PageControls &controls() const { return controls_; }
+    // The positions the calculation reads.
+    Choice choice() const;
+    // A further component of the page, by its name.
+    template <typename T = QWidget>
+    T *component(const QString &name) const
+    {
+        T *found = findChild<T *>(name);
+        Q_ASSERT_X(found, "PatternPage::component", qPrintable(name));
+        return found;
+    }
+
+protected:
+    void buildContents() override;
+
+private:
+    QLabel *label(int number, const QString &text, const Place &at, QWidget *parent);
+    void buildExtras();
+    void bindEvents();
+    void setTabOrder();
+    QList<QWidget *> focusWidgets(Focus focus) const;
+
+    PageDescription description_;
+    PageControls controls_;
+};
+
+// The pattern's handlers and the steps they are made of, on which a page's own handlers build.
+namespace pattern {
+// Writes the four captions for the chosen mode.
+void writeModeCaptions(PatternPage &page);
+// Runs the clear button's handler, as a click in code.
+void clickClear(PatternPage &page);
+void writeCaption(QLabel *label, const QString &text);
+} // namespace pattern
+
+} // namespace metal
