@@ -1,6 +1,6 @@
 #include "brickwork_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -32,7 +32,7 @@ QString thicknessText(int wall)
 
 } // namespace
 
-BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 

@@ -1,13 +1,13 @@
 #include "foundations_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/clicklabel.h>
 #include <platform/numbers.h>
 
 namespace construction {
 
-FoundationsPage::FoundationsPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet2"));
 

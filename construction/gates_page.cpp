@@ -1,6 +1,6 @@
 #include "gates_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -48,7 +48,7 @@ constexpr std::array<GateKind, 8> Kinds = {{
 
 } // namespace
 
-GatesPage::GatesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+GatesPage::GatesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 

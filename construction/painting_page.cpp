@@ -1,6 +1,6 @@
 #include "painting_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -30,7 +30,7 @@ QString amountText(double value) { return platform::formatGeneral(value, 4, 3); 
 
 } // namespace
 
-PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+PaintingPage::PaintingPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet5"));
 

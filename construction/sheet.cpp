@@ -1,6 +1,6 @@
 #include "sheet.h"
 
-#include "history.h"
+#include "history_log.h"
 
 namespace construction {
 
@@ -105,7 +105,7 @@ void setValuesVisible(const QList<ResultRow> &rows, bool visible)
         row.value->setVisible(visible);
 }
 
-void appendCalculation(HistoryPane &history, const QString &heading, const QString &condition,
+void appendCalculation(HistoryLog &history, const QString &heading, const QString &condition,
                        const QList<ResultRow> &rows)
 {
     history.append(heading);

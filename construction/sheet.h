@@ -11,7 +11,7 @@
 // Building blocks of the work pages: controls at fixed pixel places, as the pages are drawn.
 namespace construction {
 
-class HistoryPane;
+class HistoryLog;
 
 // A label at (x, y), sized to its caption.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y);
@@ -56,7 +56,7 @@ void setValuesVisible(const QList<ResultRow> &rows, bool visible);
 
 // What the calculation of a work logs: its heading, the conditions with the one input, then the
 // materials row by row.
-void appendCalculation(HistoryPane &history, const QString &heading, const QString &condition,
+void appendCalculation(HistoryLog &history, const QString &heading, const QString &condition,
                        const QList<ResultRow> &rows);
 
 } // namespace construction

@@ -1,6 +1,6 @@
 #include "tiles_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/clicklabel.h>
 #include <platform/numbers.h>
@@ -55,7 +55,7 @@ QString amountText(long double value) { return platform::formatGeneral(value, 4,
 
 } // namespace
 
-TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet9"));
 

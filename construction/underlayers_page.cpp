@@ -1,6 +1,6 @@
 #include "underlayers_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -95,7 +95,7 @@ const std::array<UnderlayerKind, 10> &kinds()
 
 } // namespace
 
-UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+UnderlayersPage::UnderlayersPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet7"));
 
