@@ -9,6 +9,7 @@
 #include "painting_page.h"
 #include "tiles_page.h"
 #include "underlayers_page.h"
+#include "window_font.h"
 
 #include <platform/clock.h>
 #include <platform/desktop.h>
@@ -75,9 +76,7 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Кладомер 3"));
     setWindowIcon(picture("icon.png"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -234,7 +233,7 @@ void TForm1::TreeView1Change() { showSelectedNode(); }
 void TForm1::TreeView1Click()
 {
     if (showSelectedNode())
-        history_.append(QStringLiteral("Выбрано:  ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+        history_.append(choiceLine(QString::fromUtf16(Nodes[tree_->selectedIndex()].text)));
 }
 
 void TForm1::ToolButton1Click() { pages_->setCurrentWidget(homePage_); }

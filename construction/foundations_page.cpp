@@ -63,8 +63,7 @@ FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget
 void FoundationsPage::Label36Click()
 {
     using namespace platform;
-    const long double length = parseInput(length_->text());
-    const double base = fp::toDouble(fp::mul(length, parseInput(width_->text())));
+    const double base = typedProduct(length_, width_);
     const double volume = fp::toDouble(fp::mul(parseInput(height_->text()), base));
     setCaption(volume_, formatGeneral(volume, 4, 3));
 }
@@ -73,8 +72,7 @@ void FoundationsPage::Label36Click()
 void FoundationsPage::BitBtn2Click()
 {
     setValuesVisible(rows_, true);
-    for (const ResultRow &row : rows_)
-        history_.append(row.historyLine());
+    appendResults(history_, rows_);
 }
 
 void FoundationsPage::BitBtn1Click() { setValuesVisible(rows_, false); }

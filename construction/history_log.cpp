@@ -29,6 +29,8 @@ QString HistoryLog::save(const QString &path, const QString &note)
     return failure;
 }
 
+QString choiceLine(const QString &name) { return QStringLiteral("Выбрано:  ") + name; }
+
 QString saveNote(const QString &opening, const QString &dateText, const QString &timeText)
 {
     return opening + QStringLiteral(" Дата ") + dateText + QStringLiteral(" время сохранения: ") + timeText;

@@ -27,6 +27,8 @@ private:
     QStringList lines_;
 };
 
+// The line of a choice, of a node in the tree or of a work on a page.
+QString choiceLine(const QString &name);
 // The note a save ends the history with: its opening sentence, then the date and time of the save.
 QString saveNote(const QString &opening, const QString &dateText, const QString &timeText);
 

@@ -59,10 +59,8 @@ TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), hi
 {
     setObjectName(QStringLiteral("TabSheet9"));
 
-    QStringList items;
-    for (const TileType &type : Types)
-        items << QString::fromUtf16(type.item);
-    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"), items, {8, 5, 313, 209});
+    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"),
+                           columnTexts(Types, &TileType::item), {8, 5, 313, 209});
     types_->onClick.bind([this] { RadioGroup5Click(); });
 
     QGroupBox *looks =

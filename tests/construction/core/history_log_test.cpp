@@ -60,8 +60,9 @@ TEST(HistoryLog, ATextWithLineBreaksBecomesThatManyLines)
     }
 }
 
-TEST(HistoryLines, TheSaveNotes)
+TEST(HistoryLines, TheLineFormsOfAChoiceAndOfTheSaveNotes)
 {
+    EXPECT_EQ(construction::choiceLine("Полы"), "Выбрано:  Полы");
     EXPECT_EQ(construction::saveNote("Сохранение по запросу.История расчетов сохранена.", "13.12.2026", "9:05:01"),
               "Сохранение по запросу.История расчетов сохранена. Дата 13.12.2026 время сохранения: 9:05:01");
     EXPECT_EQ(construction::saveNote("Текущая история расчетов сохранена.", "", ""),
