@@ -1,6 +1,6 @@
 #include "brickwork_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -32,7 +32,7 @@ QString thicknessText(int wall)
 
 } // namespace
 
-BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 
@@ -69,13 +69,9 @@ BrickworkPage::BrickworkPage(HistoryPane &history, QWidget *parent) : QWidget(pa
         {"Label14", QStringLiteral("Раствор, м3"), "Label18"},
         {"Label15", QStringLiteral("Пробки деревянные, м3"), "Label19"},
     };
-    int y = 24;
-    for (const RowText &text : texts) {
-        // The value labels start empty: a failed first calculation shows them, and a component's
-        // name there would read as an amount.
-        rows_ << addRow(results, text, {16, y}, {240, y}, QString(), false);
-        y += 32;
-    }
+    // The value labels start empty: a failed first calculation shows them, and a component's name
+    // there would read as an amount.
+    rows_ = addRows(results, texts, 16, 240, 24, 32, QString(), false);
 
     addClearButton(this, QStringLiteral("BitBtn8"), {152, 492, 81, 25})->onClick.bind([this] { BitBtn8Click(); });
     addCalculateButton(this, QStringLiteral("BitBtn9"), {244, 492, 75, 25})->onClick.bind([this] { BitBtn9Click(); });
@@ -92,14 +88,9 @@ void BrickworkPage::BitBtn9Click()
     using namespace platform;
     setValuesVisible(rows_, true);
 
-    auto area = [this](int first) {
-        const long double length = parseInput(typed_[first]->text());
-        const long double height = parseInput(typed_[first + 1]->text());
-        return fp::toDouble(fp::mul(length, height));
-    };
-    const double wall = area(0);
-    const double windows = area(2);
-    const double doors = area(4);
+    const double wall = typedProduct(typed_[0], typed_[1]);
+    const double windows = typedProduct(typed_[2], typed_[3]);
+    const double doors = typedProduct(typed_[4], typed_[5]);
     const double net = fp::toDouble(fp::sub(fp::sub(wall, windows), doors));
     const double volume = fp::toDouble(fp::mul(parseInput(thickness_->text()), net));
 
@@ -110,8 +101,7 @@ void BrickworkPage::BitBtn9Click()
     setCaption(rows_[3].value, formatGeneral(fp::mul(volume, norms.plugs), 4, 3));
 
     history_.append(QStringLiteral("Итоги произведенного расчета:"));
-    for (const ResultRow &row : rows_)
-        history_.append(row.historyLine());
+    appendResults(history_, rows_);
 }
 
 void BrickworkPage::BitBtn8Click()

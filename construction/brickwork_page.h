@@ -7,7 +7,7 @@ namespace construction {
 // Solid clay-brick walls: the volume of the brickwork and the bricks, mortar and wooden plugs it takes.
 class BrickworkPage : public QWidget {
 public:
-    BrickworkPage(HistoryPane &history, QWidget *parent);
+    BrickworkPage(HistoryLog &history, QWidget *parent);
 
     // The walls one, one and a half, two and two and a half bricks thick.
     static constexpr int WallCount = 4;
@@ -18,7 +18,7 @@ private:
     void BitBtn9Click();
     void BitBtn8Click();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::Edit *thickness_;
     QList<platform::Edit *> typed_; // Edit1, Edit2, Edit4, Edit5, Edit6, Edit7
     QList<ResultRow> rows_;         // volume, bricks, mortar, plugs

@@ -4,11 +4,12 @@
 #include "foundations_page.h"
 #include "gates_page.h"
 #include "grass_page.h"
-#include "history.h"
+#include "history_pane.h"
 #include "home_page.h"
 #include "painting_page.h"
 #include "tiles_page.h"
 #include "underlayers_page.h"
+#include "window_font.h"
 
 #include <platform/clock.h>
 #include <platform/desktop.h>
@@ -75,9 +76,7 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Кладомер 3"));
     setWindowIcon(picture("icon.png"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -87,21 +86,20 @@ TForm1::TForm1()
     pages_ = new QStackedWidget(client);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(304, 56, 337, 537);
-    history_ = new HistoryPane(client);
-    history_->setGeometry(8, 600, 633, 49);
+    (new HistoryPane(history_, client))->setGeometry(8, 600, 633, 49);
 
     // Built inside the page area, so that they are laid out in the window's font.
     homePage_ = new HomePage(pages_);
     sectionPage_ = new SectionPage(pages_);
-    brickworkPage_ = new BrickworkPage(*history_, pages_);
+    brickworkPage_ = new BrickworkPage(history_, pages_);
     QWidget *const byWork[] = {homePage_, // in the order of Work
                                sectionPage_,
                                brickworkPage_,
-                               new FoundationsPage(*history_, pages_),
-                               new GatesPage(*history_, pages_),
-                               new PaintingPage(*history_, pages_),
-                               new UnderlayersPage(*history_, pages_),
-                               new TilesPage(*history_, pages_),
+                               new FoundationsPage(history_, pages_),
+                               new GatesPage(history_, pages_),
+                               new PaintingPage(history_, pages_),
+                               new UnderlayersPage(history_, pages_),
+                               new TilesPage(history_, pages_),
                                new GrassPage(pages_)};
     for (QWidget *page : byWork)
         pages_->addWidget(page);
@@ -235,7 +233,7 @@ void TForm1::TreeView1Change() { showSelectedNode(); }
 void TForm1::TreeView1Click()
 {
     if (showSelectedNode())
-        history_->append(QStringLiteral("Выбрано:  ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+        history_.append(choiceLine(QString::fromUtf16(Nodes[tree_->selectedIndex()].text)));
 }
 
 void TForm1::ToolButton1Click() { pages_->setCurrentWidget(homePage_); }
@@ -254,7 +252,7 @@ void TForm1::moveSelection(int step)
     if (index + step >= 0 && index + step < NodeCount)
         tree_->select(index + step);
     tree_->setFocus();
-    history_->append(QStringLiteral("Перемещение: ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+    history_.append(QStringLiteral("Перемещение: ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
 }
 
 // The close runs the window's close handler, which has to start from the event loop on its own.
@@ -274,27 +272,24 @@ void TForm1::Timer1Timer()
     clockPanel_->setText(platform::clockText(currentTimeText_));
 }
 
-// The note goes into the file as the pane's last line, and into the pane only once the file holds it.
 void TForm1::ToolButton4Click()
 {
-    const QString note = QStringLiteral("Сохранение по запросу.История расчетов сохранена. Дата ") + currentDateText_
-                         + QStringLiteral(" время сохранения: ") + currentTimeText_;
     const QString file = datedHistoryFileName(currentDateText_);
-    const QString failure = writeHistoryFile(file, history_->lines() << note);
+    const QString failure =
+        history_.save(file, saveNote(QStringLiteral("Сохранение по запросу.История расчетов сохранена."),
+                                     currentDateText_, currentTimeText_));
     if (!failure.isEmpty())
         throw platform::Error(failure);
-    history_->append(note);
-    history_->append(QStringLiteral("Файл создан и сохранен в папке ") + file);
+    history_.append(QStringLiteral("Файл создан и сохранен в папке ") + file);
 }
 
 void TForm1::FormClose()
 {
-    const QString note = QStringLiteral("Текущая история расчетов сохранена. Дата ") + currentDateText_
-                         + QStringLiteral(" время сохранения: ") + currentTimeText_;
-    const QString failure = writeHistoryFile(HistoryFileName, history_->lines() << note);
+    const QString failure =
+        history_.save(HistoryFileName, saveNote(QStringLiteral("Текущая история расчетов сохранена."), currentDateText_,
+                                                currentTimeText_));
     if (!failure.isEmpty())
         throw platform::Error(failure + QStringLiteral(". Окно не закрыто: история расчетов не потеряна"));
-    history_->append(note);
 }
 
 // A failed save keeps the window open.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history_log.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -12,7 +14,6 @@ class TreeView;
 namespace construction {
 
 class BrickworkPage;
-class HistoryPane;
 class SectionPage;
 
 // The error boxes' caption.
@@ -52,13 +53,13 @@ private:
     void moveSelection(int step);
     void readClock();
 
+    HistoryLog history_; // the pages append to it, the pane shows it, the saves write it
     platform::TreeView *tree_;
     QStackedWidget *pages_;
     QWidget *homePage_;
     SectionPage *sectionPage_;
     BrickworkPage *brickworkPage_;
     QList<QWidget *> nodePages_; // the page of each node, by flat index
-    HistoryPane *history_;
     QLabel *infoPanel_;
     QLabel *clockPanel_;
     QString currentTimeText_;

@@ -1,5 +1,7 @@
 #include "form2.h"
 
+#include "window_font.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -9,9 +11,7 @@ TForm2::TForm2() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("История расчетов"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
     setFixedSize(297, 689);
     move(827, 193);
 

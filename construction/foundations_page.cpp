@@ -1,13 +1,13 @@
 #include "foundations_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/clicklabel.h>
 #include <platform/numbers.h>
 
 namespace construction {
 
-FoundationsPage::FoundationsPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet2"));
 
@@ -63,8 +63,7 @@ FoundationsPage::FoundationsPage(HistoryPane &history, QWidget *parent) : QWidge
 void FoundationsPage::Label36Click()
 {
     using namespace platform;
-    const long double length = parseInput(length_->text());
-    const double base = fp::toDouble(fp::mul(length, parseInput(width_->text())));
+    const double base = typedProduct(length_, width_);
     const double volume = fp::toDouble(fp::mul(parseInput(height_->text()), base));
     setCaption(volume_, formatGeneral(volume, 4, 3));
 }
@@ -73,8 +72,7 @@ void FoundationsPage::Label36Click()
 void FoundationsPage::BitBtn2Click()
 {
     setValuesVisible(rows_, true);
-    for (const ResultRow &row : rows_)
-        history_.append(row.historyLine());
+    appendResults(history_, rows_);
 }
 
 void FoundationsPage::BitBtn1Click() { setValuesVisible(rows_, false); }

@@ -12,14 +12,14 @@ namespace construction {
 // for which the program holds no norms.
 class FoundationsPage : public QWidget {
 public:
-    FoundationsPage(HistoryPane &history, QWidget *parent);
+    FoundationsPage(HistoryLog &history, QWidget *parent);
 
 private:
     void Label36Click();
     void BitBtn2Click();
     void BitBtn1Click();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::Edit *length_;
     platform::Edit *width_;
     platform::Edit *height_;

@@ -1,6 +1,6 @@
 #include "gates_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -48,15 +48,12 @@ constexpr std::array<GateKind, 8> Kinds = {{
 
 } // namespace
 
-GatesPage::GatesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+GatesPage::GatesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 
-    QStringList items;
-    for (const GateKind &kind : Kinds)
-        items << QString::fromUtf16(kind.item);
-    kinds_ =
-        addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"), items, {8, 8, 313, 217});
+    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"),
+                           columnTexts(Kinds, &GateKind::item), {8, 8, 313, 217});
     kinds_->onClick.bind([this] { RadioGroup6Click(); });
 
     areaCaption_ = addLabel(this, QStringLiteral("Label106"), QStringLiteral("Площадь конструкций"), 48, 248);
@@ -98,16 +95,13 @@ void GatesPage::Button5Click()
     for (int i = 0; i < MaterialCount; ++i)
         setCaption(rows_[i].value, platform::formatGeneral(amounts[i], 5, 4));
 
-    appendCalculation(history_, QStringLiteral("Произведен расчет: ") + QString::fromUtf16(kind.name),
+    appendCalculation(history_, QString::fromUtf16(kind.name),
                       areaCaption_->text() + QStringLiteral(": ") + area_->text() + QStringLiteral(" - ед.изм.( ")
                           + areaUnit_->text() + QStringLiteral(" )"),
                       rows_);
 }
 
-void GatesPage::RadioGroup6Click()
-{
-    history_.append(QStringLiteral("Выбрано:  ") + QString::fromUtf16(Kinds[kinds_->itemIndex()].name));
-}
+void GatesPage::RadioGroup6Click() { history_.append(choiceLine(QString::fromUtf16(Kinds[kinds_->itemIndex()].name))); }
 
 void GatesPage::Button6Click()
 {

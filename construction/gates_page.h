@@ -7,14 +7,14 @@ namespace construction {
 // Wooden gates: seven materials by the chosen kind's norms per 100 m2 of gates.
 class GatesPage : public QWidget {
 public:
-    GatesPage(HistoryPane &history, QWidget *parent);
+    GatesPage(HistoryLog &history, QWidget *parent);
 
 private:
     void Button5Click();
     void RadioGroup6Click();
     void Button6Click();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::RadioGroup *kinds_;
     platform::Edit *area_;
     QLabel *areaCaption_;

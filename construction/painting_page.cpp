@@ -1,6 +1,6 @@
 #include "painting_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -30,7 +30,7 @@ QString amountText(double value) { return platform::formatGeneral(value, 4, 3); 
 
 } // namespace
 
-PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+PaintingPage::PaintingPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet5"));
 
@@ -68,19 +68,15 @@ PaintingPage::PaintingPage(HistoryPane &history, QWidget *parent) : QWidget(pare
     addClearButton(this, QStringLiteral("BitBtn5"), {144, 492, 89, 25})->onClick.bind([this] { BitBtn5Click(); });
     addCalculateButton(this, QStringLiteral("BitBtn6"), {243, 492, 75, 25})->onClick.bind([this] { BitBtn4Click(); });
 
-    QStringList items;
-    for (const PaintingNorms &coat : Coats)
-        items << QString::fromUtf16(coat.condition);
-    coats_ =
-        addRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Перечень работ"), items, {8, 120, 313, 81});
+    coats_ = addRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Перечень работ"),
+                           columnTexts(Coats, &PaintingNorms::condition), {8, 120, 313, 81});
     coats_->setItemIndex(0);
 }
 
 void PaintingPage::BitBtn4Click()
 {
     using namespace platform;
-    const long double a = parseInput(sideA_->text());
-    const double area = fp::toDouble(fp::mul(a, parseInput(sideB_->text())));
+    const double area = typedProduct(sideA_, sideB_);
     setCaption(area_, amountText(area));
 
     const int coat = coats_->itemIndex();
@@ -104,8 +100,7 @@ void PaintingPage::BitBtn4Click()
     area_->show();
 
     history_.append(QStringLiteral("Необходимые материалы:"));
-    for (const ResultRow &row : rows_)
-        history_.append(row.historyLine());
+    appendResults(history_, rows_);
 }
 
 void PaintingPage::BitBtn5Click()

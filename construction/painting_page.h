@@ -8,13 +8,13 @@ namespace construction {
 // painting materials it takes.
 class PaintingPage : public QWidget {
 public:
-    PaintingPage(HistoryPane &history, QWidget *parent);
+    PaintingPage(HistoryLog &history, QWidget *parent);
 
 private:
     void BitBtn4Click();
     void BitBtn5Click();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::Edit *sideA_;
     platform::Edit *sideB_;
     QLabel *area_;

@@ -1,6 +1,8 @@
 #include "sheet.h"
 
-#include "history.h"
+#include "history_log.h"
+
+#include <platform/numbers.h>
 
 namespace construction {
 
@@ -76,6 +78,12 @@ platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const 
     return group;
 }
 
+double typedProduct(const platform::Edit *first, const platform::Edit *second)
+{
+    const long double a = platform::parseInput(first->text());
+    return platform::fp::toDouble(platform::fp::mul(a, platform::parseInput(second->text())));
+}
+
 QString ResultRow::historyLine() const { return caption->text() + QStringLiteral(": ") + value->text(); }
 
 ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt, const QString &valueCaption,
@@ -105,15 +113,19 @@ void setValuesVisible(const QList<ResultRow> &rows, bool visible)
         row.value->setVisible(visible);
 }
 
-void appendCalculation(HistoryPane &history, const QString &heading, const QString &condition,
-                       const QList<ResultRow> &rows)
+void appendResults(HistoryLog &history, const QList<ResultRow> &rows)
 {
-    history.append(heading);
+    for (const ResultRow &row : rows)
+        history.append(row.historyLine());
+}
+
+void appendCalculation(HistoryLog &history, const QString &work, const QString &condition, const QList<ResultRow> &rows)
+{
+    history.append(QStringLiteral("Произведен расчет: ") + work);
     history.append(QStringLiteral("Условия расчета:"));
     history.append(condition);
     history.append(QStringLiteral("Итоги расчета: необходимо материалов:"));
-    for (const ResultRow &row : rows)
-        history.append(row.historyLine());
+    appendResults(history, rows);
 }
 
 } // namespace construction

@@ -11,7 +11,7 @@
 // Building blocks of the work pages: controls at fixed pixel places, as the pages are drawn.
 namespace construction {
 
-class HistoryPane;
+class HistoryLog;
 
 // A label at (x, y), sized to its caption.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y);
@@ -32,6 +32,19 @@ platform::Button *addCalculateButton(QWidget *parent, const QString &name, const
 // A radio group with no item chosen.
 platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const QString &caption,
                                     const QStringList &items, const QRect &place);
+// One text of every row of a table, in order: the items of a radio group drawn from the table.
+template <typename Rows, typename Row>
+QStringList columnTexts(const Rows &rows, const char16_t *Row::*text)
+{
+    QStringList texts;
+    for (const Row &row : rows)
+        texts << QString::fromUtf16(row.*text);
+    return texts;
+}
+
+// The product of two typed numbers, the first converted first, kept in double precision as the
+// pages keep an area.
+double typedProduct(const platform::Edit *first, const platform::Edit *second);
 
 // A material (or result) row: a caption label and a value label on one line.
 struct ResultRow {
@@ -54,9 +67,11 @@ QList<ResultRow> addRows(QWidget *parent, const QList<RowText> &texts, int capti
                          const QString &valueCaption, bool visible);
 void setValuesVisible(const QList<ResultRow> &rows, bool visible);
 
-// What the calculation of a work logs: its heading, the conditions with the one input, then the
-// materials row by row.
-void appendCalculation(HistoryPane &history, const QString &heading, const QString &condition,
+// Logs the rows, one line each.
+void appendResults(HistoryLog &history, const QList<ResultRow> &rows);
+// What the calculation of a work logs: the work's name, the conditions with the one input, then
+// the materials row by row.
+void appendCalculation(HistoryLog &history, const QString &work, const QString &condition,
                        const QList<ResultRow> &rows);
 
 } // namespace construction

@@ -1,6 +1,6 @@
 #include "tiles_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/clicklabel.h>
 #include <platform/numbers.h>
@@ -55,14 +55,12 @@ QString amountText(long double value) { return platform::formatGeneral(value, 4,
 
 } // namespace
 
-TilesPage::TilesPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet9"));
 
-    QStringList items;
-    for (const TileType &type : Types)
-        items << QString::fromUtf16(type.item);
-    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"), items, {8, 5, 313, 209});
+    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"),
+                           columnTexts(Types, &TileType::item), {8, 5, 313, 209});
     types_->onClick.bind([this] { RadioGroup5Click(); });
 
     QGroupBox *looks =

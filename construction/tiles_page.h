@@ -7,14 +7,14 @@ namespace construction {
 // Paving tiles: how many tiles of the chosen type an area takes.
 class TilesPage : public QWidget {
 public:
-    TilesPage(HistoryPane &history, QWidget *parent);
+    TilesPage(HistoryLog &history, QWidget *parent);
 
 private:
     void Button3Click();
     void RadioGroup5Click();
     void Button4Click();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::RadioGroup *types_;
     platform::Edit *length_;
     platform::Edit *width_;

@@ -1,6 +1,6 @@
 #include "underlayers_page.h"
 
-#include "history.h"
+#include "history_log.h"
 
 #include <platform/numbers.h>
 
@@ -95,7 +95,7 @@ const std::array<UnderlayerKind, 10> &kinds()
 
 } // namespace
 
-UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidget(parent), history_(history)
+UnderlayersPage::UnderlayersPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet7"));
 
@@ -104,11 +104,8 @@ UnderlayersPage::UnderlayersPage(HistoryPane &history, QWidget *parent) : QWidge
         Button1Click();
     });
 
-    QStringList items;
-    for (const UnderlayerKind &kind : kinds())
-        items << QString::fromUtf16(kind.item);
-    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup4"), QStringLiteral("Устройство подстилающего слоя"), items,
-                           {8, 8, 313, 225});
+    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup4"), QStringLiteral("Устройство подстилающего слоя"),
+                           columnTexts(kinds(), &UnderlayerKind::item), {8, 8, 313, 225});
     kinds_->onClick.bind([this] { RadioGroup4Click(); });
 
     volumeCaption_ = addLabel(this, QStringLiteral("Label20"), QStringLiteral("Объем подстилающего слоя"), 24, 248);
@@ -152,14 +149,14 @@ void UnderlayersPage::Button1Click()
                                                       kind.exponentDigits));
         used << row;
     }
-    appendCalculation(history_, QStringLiteral("Произведен расчет: ") + QString::fromUtf16(kind.heading),
+    appendCalculation(history_, QString::fromUtf16(kind.heading),
                       volumeCaption_->text() + QStringLiteral(": ") + volume_->text() + u' ' + volumeUnit_->text(),
                       used);
 }
 
 void UnderlayersPage::RadioGroup4Click()
 {
-    history_.append(QStringLiteral("Выбрано:  ") + QString::fromUtf16(kinds()[kinds_->itemIndex()].choice));
+    history_.append(choiceLine(QString::fromUtf16(kinds()[kinds_->itemIndex()].choice)));
     resetValues();
 }
 

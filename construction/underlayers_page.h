@@ -7,7 +7,7 @@ namespace construction {
 // Floor underlayers: the materials that the chosen kind of layer takes for a volume.
 class UnderlayersPage : public QWidget {
 public:
-    UnderlayersPage(HistoryPane &history, QWidget *parent);
+    UnderlayersPage(HistoryLog &history, QWidget *parent);
 
 private:
     void Button1Click();
@@ -15,7 +15,7 @@ private:
     void Button2Click();
     void resetValues();
 
-    HistoryPane &history_;
+    HistoryLog &history_;
     platform::RadioGroup *kinds_;
     platform::Edit *volume_;
     QLabel *volumeCaption_;

@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include <construction/form2.h>
-#include <construction/history.h>
 
 #include <platform/timetext.h>
 
@@ -152,12 +151,6 @@ TEST_F(HistorySaves, AFailedWriteLeavesThePreviousFileWhole)
     EXPECT_EQ(history(), longer);
     EXPECT_GT(longer.size(), before.size());
     EXPECT_EQ(QDir(dir() + "/data").entryList(QDir::Files).size(), 1); // no temporary file left
-}
-
-TEST(HistoryFiles, TheFileOfTheDayWritesASlashOfTheDateAsAPoint)
-{
-    EXPECT_EQ(construction::datedHistoryFileName("12/13/26"), "data/12.13.26.txt");
-    EXPECT_EQ(construction::datedHistoryFileName("13.12.2026"), "data/13.12.2026.txt");
 }
 
 TEST(HistoryWindow, IsADialogWithItsTwoLines)

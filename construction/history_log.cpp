@@ -1,35 +1,39 @@
-#include "history.h"
+#include "history_log.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QStringEncoder>
-#include <QTextBlock>
 
 namespace construction {
 
-HistoryPane::HistoryPane(QWidget *parent) : QPlainTextEdit(parent)
+HistoryLog::HistoryLog() : lines_{QStringLiteral("Ведеться история расчетов программы \"Кладомер 3\"")} {}
+
+void HistoryLog::append(const QString &text)
 {
-    setObjectName(QStringLiteral("Memo2"));
-    setReadOnly(true);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setPlainText(QStringLiteral("Ведеться история расчетов программы \"Кладомер 3\""));
+    // The breaks that start a new line of a plain text document.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\u2029]"));
+    for (const QString &line : text.split(lineBreak)) {
+        lines_ << line;
+        if (onAppend)
+            onAppend(line);
+    }
 }
 
-void HistoryPane::append(const QString &line)
+QString HistoryLog::save(const QString &path, const QString &note)
 {
-    appendPlainText(line);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    const QString failure = writeHistoryFile(path, lines_ + QStringList{note});
+    if (failure.isEmpty())
+        append(note);
+    return failure;
 }
 
-QStringList HistoryPane::lines() const
+QString choiceLine(const QString &name) { return QStringLiteral("Выбрано:  ") + name; }
+
+QString saveNote(const QString &opening, const QString &dateText, const QString &timeText)
 {
-    QStringList lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines;
+    return opening + QStringLiteral(" Дата ") + dateText + QStringLiteral(" время сохранения: ") + timeText;
 }
 
 QString datedHistoryFileName(const QString &dateText)

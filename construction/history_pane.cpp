@@ -1,0 +1,22 @@
+#include "history_pane.h"
+
+#include "history_log.h"
+
+#include <QScrollBar>
+
+namespace construction {
+
+HistoryPane::HistoryPane(HistoryLog &history, QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Memo2"));
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setPlainText(history.lines().join(u'\n'));
+    history.onAppend = [this](const QString &line) {
+        appendPlainText(line);
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    };
+}
+
+} // namespace construction

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace construction {
+
+// The font of both windows, Arial 8 pt: their layouts are drawn in its pixels.
+inline QFont windowFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace construction
