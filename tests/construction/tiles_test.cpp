@@ -71,6 +71,7 @@ TEST_F(Tiles, PicturesChooseTheirTypesAndAChoiceIsLoggedOnlyWhenItChanges)
                                      {"Image16", 2, "облицовочная плитка- дикий камень"},
                                      {"Image18", 9, "треугольник"}};
     for (const Picture &picture : pictures) {
+        SCOPED_TRACE(picture.name);
         click(picture.name);
         EXPECT_EQ(chosen(), picture.type) << picture.name;
         EXPECT_EQ(find(picture.name)->toolTip(), picture.hint);

@@ -121,6 +121,7 @@ TEST_F(NavigationColumn, EachBarHoldsItsCategoriesWithTheLastOneOpen)
     };
     int tab = 0;
     for (const auto &expected : bars) {
+        SCOPED_TRACE(expected.bar);
         auto *bar = find<platform::ButtonBar>(expected.bar);
         EXPECT_EQ(bar->parentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(++tab));
         QStringList categories;

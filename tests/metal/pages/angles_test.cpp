@@ -74,10 +74,11 @@ TEST(AnglePages, ProductsOfOtherInputs)
         {22, 1, 1, 1, "2", "2,1978"},
     };
     for (const auto &product : cases) {
+        SCOPED_TRACE(QString("abcPage%1 %2").arg(product.page).arg(product.result).toStdString());
         const PageControls &c = controlsOf(product.page);
         PageDriver p(product.page);
         p.choose(c.mode, product.mode);
-        EXPECT_EQ(calculate(p, c, product.size, product.input, product.subSize), product.result) << product.page;
+        EXPECT_EQ(calculate(p, c, product.size, product.input, product.subSize), product.result);
     }
 }
 
