@@ -180,6 +180,11 @@ void TForm5::setInfoText(const QString &text) { infoPanel_->setText(text); }
 
 void TForm5::showNoDataWarning() { platform::messageBoxes().showWarning(edition_.warningTitle, NoCalcData); }
 
+CalcPage *TForm5::calcPage(int number) const
+{
+    return frame_->findChild<CalcPage *>(QStringLiteral("abcPage%1").arg(number), Qt::FindDirectChildrenOnly);
+}
+
 void TForm5::ShowPage(platform::Page *page) { frame_->setActivePage(page); }
 
 void TForm5::closeEvent(QCloseEvent *event)

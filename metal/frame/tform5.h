@@ -36,6 +36,7 @@ public:
 
     void setInfoText(const QString &text) override;
     void showNoDataWarning() override;
+    CalcPage *calcPage(int number) const override;
 
     // Brings `page` into the frame, animated; nothing while a switch animates or for the page shown.
     void ShowPage(platform::Page *page);

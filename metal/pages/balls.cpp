@@ -4,7 +4,6 @@ namespace metal {
 
 namespace {
 
-const QString SCountCaption = QStringLiteral("Количество:");
 const QString SPiecesUnit = QStringLiteral("шт.");
 const QString SBallDiameterCaption = QStringLiteral("Номинальный диаметр, мм.:");
 
@@ -39,7 +38,7 @@ PageDescription ballsPage(const UnitWords &units)
     at.inputUnit.left = 256;
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.modeItems = {SMassByCount, SCountByMass};
-    page.words = {SCountCaption, SPiecesUnit, SMassCaption, units.kilograms};
+    page.words = countWords(units, SPiecesUnit);
     page.sizeCaption = SBallDiameterCaption;
     page.sizes = balls;
     page.precision = 4;

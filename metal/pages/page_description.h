@@ -74,7 +74,10 @@ struct ModeWords {
     QString massUnit;
 };
 
+// The words of a page that measures a length, an area or a count (in `pieces`) besides the mass.
 ModeWords lengthWords(const UnitWords &units);
+ModeWords areaWords(const UnitWords &units);
+ModeWords countWords(const UnitWords &units, const QString &pieces);
 
 // Whether the mode change clicks the clear button after writing its captions, or before.
 enum class ModeClear { AfterCaptions, BeforeCaptions };
@@ -115,6 +118,7 @@ struct Slots {
     Handler sizeComboChange = pattern::refillSubSizes; // on a page with a second list
     Handler subSizeComboChange;
     Handler gradeComboChange;
+    Handler inputEditEnter; // the input receiving the focus
     Handler calcButtonClick = pattern::calcButtonClick;
     Handler clearButtonClick = pattern::clearButtonClick;
 };

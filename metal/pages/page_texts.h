@@ -12,8 +12,12 @@ inline const QString SMassByLength = QStringLiteral("Массу по длине"
 inline const QString SLengthByMass = QStringLiteral("Длину по массе");
 inline const QString SMassByCount = QStringLiteral("Массу по количеству");
 inline const QString SCountByMass = QStringLiteral("Количество по массе");
+inline const QString SMassByArea = QStringLiteral("Массу по площади");
+inline const QString SAreaByMass = QStringLiteral("Площадь по массе");
 inline const QString SLengthCaption = QStringLiteral("Длина:");
 inline const QString SMassCaption = QStringLiteral("Масса:");
+inline const QString SCountCaption = QStringLiteral("Количество:");
+inline const QString SAreaCaption = QStringLiteral("Площадь:");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");

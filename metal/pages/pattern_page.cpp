@@ -37,6 +37,16 @@ void bind(platform::Event &event, PatternPage *page, const Handler &handler)
 
 ModeWords lengthWords(const UnitWords &units) { return {SLengthCaption, units.metres, SMassCaption, units.kilograms}; }
 
+ModeWords areaWords(const UnitWords &units)
+{
+    return {SAreaCaption, units.squareMetres, SMassCaption, units.kilograms};
+}
+
+ModeWords countWords(const UnitWords &units, const QString &pieces)
+{
+    return {SCountCaption, pieces, SMassCaption, units.kilograms};
+}
+
 CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host)
 {
     if (!entry.build)
@@ -235,6 +245,7 @@ void PatternPage::bindEvents()
     bind(c.sizeCombo->onChange, this, on.sizeComboChange);
     if (c.subSizeCombo)
         bind(c.subSizeCombo->onChange, this, on.subSizeComboChange);
+    bind(c.inputEdit->onEnter, this, on.inputEditEnter);
     bind(c.calcButton->onClick, this, on.calcButtonClick);
     bind(c.clearButton->onClick, this, on.clearButtonClick);
 }

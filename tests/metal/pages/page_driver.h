@@ -24,9 +24,19 @@ class RecordingHost : public metal::PageHost {
 public:
     void setInfoText(const QString &text) override { infoTexts << text; }
     void showNoDataWarning() override { ++warnings; }
+    // The pages created with this host, as the window holds them.
+    metal::CalcPage *calcPage(int number) const override
+    {
+        for (metal::CalcPage *page : pages) {
+            if (page->number() == number)
+                return page;
+        }
+        return nullptr;
+    }
 
     QStringList infoTexts;
     int warnings = 0;
+    QList<metal::CalcPage *> pages;
 };
 
 // The entry of page "abcPage<number>" in an edition's list of pages.
@@ -51,6 +61,7 @@ public:
     explicit PageDriver(const metal::PageEntry &entry, const metal::UnitWords &units = metal::stalmera3().units)
         : page(metal::createPage(entry, units, host))
     {
+        host.pages << page.get();
         // The font that the main window's page frame gives its pages.
         platform::installFontSubstitutes();
         page->setFont(QFont(QStringLiteral("Arial"), 8));
