@@ -158,6 +158,7 @@ struct PageDescription {
     QString gradeText;
     QString sizeCaption;
     QString sizeText = SNotSelected;
+    QStringList designSizeItems; // the size list's items at start where they differ from its table's
     QString subSizeCaption;
     QString subSizeText = SNotSelected;
     QStringList subSizeItems = {SNotSelected}; // the second list's items until a size refills it

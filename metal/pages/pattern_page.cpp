@@ -121,7 +121,7 @@ void PatternPage::buildContents()
 
     label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
     c.sizeCombo = new platform::ComboBox(componentName("ComboBox", n.sizeCombo), this);
-    c.sizeCombo->setItems(sizeItems(d, 0));
+    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
     place(c.sizeCombo, at.sizeCombo);
 
