@@ -5,7 +5,7 @@
 
 namespace {
 
-const QList<int> filledPages = {1, 2, 3, 4, 5, 6, 13, 15, 16, 17, 18, 22, 23};
+const QList<int> filledPages = {1, 2, 3, 4, 5, 6, 13, 15, 16, 17, 18, 22, 23, 34, 36, 37, 38, 42};
 
 TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
 {
@@ -20,7 +20,8 @@ TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
         EXPECT_TRUE(page->children().isEmpty());
         page->ensureBuilt();
         EXPECT_EQ(!page->children().isEmpty(), filledPages.contains(entry.number));
-        if (entry.number != 3) {
+        // The series beam and the cast-iron pipe pages compose their texts from their kind groups.
+        if (entry.number != 3 && entry.number != 38) {
             EXPECT_EQ(page->statusText(), QString("status %1").arg(entry.number));
         }
     }
