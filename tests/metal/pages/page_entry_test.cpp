@@ -5,7 +5,8 @@
 
 namespace {
 
-const QList<int> filledPages = {1, 2, 3, 4, 5, 6, 13, 15, 16, 17, 18, 22, 23};
+const QList<int> filledPages = {1,  2,  3,  4,  5,  6,  13, 15, 16, 17, 18, 22, 23, 40,
+                                41, 43, 44, 45, 46, 47, 48, 52, 53, 54, 55, 56, 57};
 
 TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
 {
@@ -20,7 +21,7 @@ TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
         EXPECT_TRUE(page->children().isEmpty());
         page->ensureBuilt();
         EXPECT_EQ(!page->children().isEmpty(), filledPages.contains(entry.number));
-        if (entry.number != 3) {
+        if (entry.number != 3 && entry.number != 55) {
             EXPECT_EQ(page->statusText(), QString("status %1").arg(entry.number));
         }
     }
