@@ -176,9 +176,15 @@ struct PageDescription {
     std::span<const Grade> grades;
     bool sizeHeader = true;    // the size list begins with SNotSelected
     bool subSizeHeader = true; // a refilled second list begins with SNoSelection
+    // A formula page instead: its size list's items, the size being the number its text shows
+    // (an item or typed); its result is the formula of that size, the input and the chosen grade's
+    // density, or `density` on a page without grades.
+    std::span<const QStringView> sizeTexts;
+    Formula formula = nullptr;
+    long double density = 0;
 
     // The calculation: each mode's rule on the chosen row, the result's precision and the text
-    // written when no valid size is chosen.
+    // written when no valid size (on a formula page with grades: no grade) is chosen.
     Rule massRule = byMassFactor;
     Rule reverseRule = byReverseFactor;
     int precision = 15;          // significant digits of the result

@@ -74,7 +74,8 @@ Choice PatternPage::choice() const
     return {.mode = c.modeGroup ? c.modeGroup->itemIndex() : 0,
             .kind = kind >= 0 ? kind : 0,
             .size = c.sizeCombo ? c.sizeCombo->itemIndex() : -1,
-            .subSize = c.subSizeCombo ? c.subSizeCombo->itemIndex() : -1};
+            .subSize = c.subSizeCombo ? c.subSizeCombo->itemIndex() : -1,
+            .grade = c.gradeCombo ? c.gradeCombo->itemIndex() : -1};
 }
 
 QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWidget *parent)
@@ -339,10 +340,13 @@ void refillSubSizes(PatternPage &page)
     c.subSizeCombo->setItems(subSizeItems(page.description(), choice.kind, choice.size));
 }
 
+// A formula page computes from its size list's text, the others from the positions.
 void calcButtonClick(PatternPage &page)
 {
+    const PageDescription &d = page.description();
     const PageControls &c = page.controls();
-    c.resultEdit->setText(patternResult(page.description(), page.choice(), c.inputEdit->text()));
+    c.resultEdit->setText(d.formula ? formulaResult(d, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
+                                    : patternResult(d, page.choice(), c.inputEdit->text()));
 }
 
 // Sets texts and header items only: the lists keep their items and, but for a header step, their
