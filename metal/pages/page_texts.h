@@ -20,10 +20,15 @@ inline const QString SCountCaption = QStringLiteral("Количество:");
 inline const QString SAreaCaption = QStringLiteral("Площадь:");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
+// The result caption that several pages show as designed: with a blank in place of the colon.
+inline const QString SMassBlankCaption = QStringLiteral("Масса ");
+// The unit beside a list of sizes in millimetres.
+inline const QString SMillimetresUnit = QStringLiteral("мм.");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");
 inline const QString SModeGroupCaption = QStringLiteral("Расчитать");
 inline const QString SModeGroupCaptionVariant = QStringLiteral("Рассчитать");
 inline const QString SCalcButtonCaption = QStringLiteral("&Расчет");
+inline const QString SCalcButtonCaptionVariant = QStringLiteral("&Расчитать");
 inline const QString SClearButtonCaption = QStringLiteral("&Очистить");
 
 // The unit words of the mode captions, which differ between the editions of the calculator.
