@@ -26,9 +26,10 @@ PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaptio
 {
     PageDescription page;
     page.names = names;
-    // The thickness list leaves room for its unit before the input.
+    // The thickness list's unit pushes the input to the right.
     Layout &at = page.layout;
-    at.sizeCombo.width = 81;
+    at.inputCaption.left = at.inputEdit.left = 168;
+    at.inputUnit.left = 240;
     page.modeItems = {SMassByArea, SAreaByMass};
     page.words = areaWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
@@ -38,7 +39,7 @@ PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaptio
     page.noChoiceText = SNotSelected;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeHeader, ClearStep::Input, ClearStep::Result};
-    page.extras = {{Extra::Label, QStringLiteral("Label%1").arg(unitCaption), SMillimetresUnit, {112, 176}}};
+    page.extras = {{Extra::Label, QStringLiteral("Label%1").arg(unitCaption), SMillimetresUnit, {128, 176}}};
     return page;
 }
 

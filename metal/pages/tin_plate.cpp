@@ -146,7 +146,7 @@ PageDescription tinPlatePage(const UnitWords &)
     page.layout = {.sizeCaption = {24, 16},
                    .sizeCombo = {24, 40, 121},
                    .subSizeCaption = {184, 16},
-                   .subSizeCombo = {184, 40, 73},
+                   .subSizeCombo = {184, 40, 97},
                    .inputCaption = {24, 80},
                    .inputEdit = {24, 104, 65},
                    .inputUnit = {96, 112},
@@ -173,7 +173,7 @@ PageDescription tinPlatePage(const UnitWords &)
     page.on.calcButtonClick = Button51Click;
     page.on.clearButtonClick = Button52Click;
     page.extras = {
-        {Extra::Label, QStringLiteral("Label137"), SMillimetresUnit, {264, 48}},
+        {Extra::Label, QStringLiteral("Label137"), SMillimetresUnit, {288, 48}},
         {Extra::GroupBox, QStringLiteral("GroupBox26"), SAreaBoxCaption, {24, 144, 313, 81}},
         {.kind = Extra::Label,
          .name = QStringLiteral("Label144"),
