@@ -5,8 +5,13 @@
 #include <metal/pages/beams.h>
 #include <metal/pages/cables.h>
 #include <metal/pages/channels.h>
+#include <metal/pages/chequered_sheets.h>
+#include <metal/pages/hardware.h>
 #include <metal/pages/nonferrous.h>
 #include <metal/pages/pipes.h>
+#include <metal/pages/rails.h>
+#include <metal/pages/rebar.h>
+#include <metal/pages/tin_plate.h>
 #include <metal/pages/wires.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,8 +32,8 @@ QList<PageEntry> stalmera3Pages()
         {6, u"Текущий расчет: Шары"_s, ballsPage},
         {7, u"Текущий расчет: Шестигранник"_s, nullptr},
         {8, u"Текущий расчет: Полоса"_s, nullptr},
-        {9, u"Текущий расчет: Лист ромбочное рифление"_s, nullptr},
-        {11, u"Текущий расчет: Арматура"_s, nullptr},
+        {9, u"Текущий расчет: Лист ромбочное рифление"_s, rhombicSheetPage},
+        {11, u"Текущий расчет: Арматура"_s, rebarPage},
         {13, u"Текущий расчет: Швеллер с уклоном внутренних граней полок"_s, slopedChannelPage},
         {15, u"Текущий расчет: Швеллер с паралельными гранями полок"_s, parallelChannelPage},
         {16, u"Текущий расчет: Швеллер специальные для автомобилестроения"_s, automotiveChannelPage},
@@ -39,13 +44,13 @@ QList<PageEntry> stalmera3Pages()
         {24, u"Текущий расчет: Круг"_s, nullptr},
         {25, u"Текущий расчет: Квадрат обыкновенный"_s, nullptr},
         {26, u"Текущий расчет: Квадрат калиброванный"_s, nullptr},
-        {27, u"Текущий расчет: Жесть"_s, nullptr},
-        {28, u"Текущий расчет: Гвозди строительные"_s, nullptr},
-        {29, u"Текущий расчет: Лист чечевичное рифление"_s, nullptr},
+        {27, u"Текущий расчет: Жесть"_s, tinPlatePage},
+        {28, u"Текущий расчет: Гвозди строительные"_s, nailsPage},
+        {29, u"Текущий расчет: Лист чечевичное рифление"_s, lentilSheetPage},
         {30, u"Текущий расчет: Пруток квадратный"_s, nullptr},
         {31, u"Текущий расчет: Пруток круглый"_s, nullptr},
-        {32, u"Текущий расчет: Рельсы железнодорожные"_s, nullptr},
-        {33, u"Текущий расчет: Рельсы крановые"_s, nullptr},
+        {32, u"Текущий расчет: Рельсы железнодорожные"_s, railwayRailPage},
+        {33, u"Текущий расчет: Рельсы крановые"_s, craneRailPage},
         {34, u"Текущий расчет: Труба водогазопроводная"_s, waterGasPipePage},
         {35, u"Текущий расчет: Труба стальная бесшовная"_s, nullptr},
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, spiralSeamPipePage},
@@ -60,8 +65,8 @@ QList<PageEntry> stalmera3Pages()
         {46, u"Текущий расчет: Круг латунный"_s, brassRoundPage},
         {47, u"Текущий расчет: Проволока константановая"_s, constantanWirePage},
         {48, u"Текущий расчет: Проволока из сплавов (в ассортименте)"_s, alloyWirePage},
-        {49, u"Текущий расчет: Гайка стальная с крупным шагом резьбы"_s, nullptr},
-        {50, u"Текущий расчет: Гайка из латуни с крупным шагом резьбы"_s, nullptr},
+        {49, u"Текущий расчет: Гайка стальная с крупным шагом резьбы"_s, steelNutPage},
+        {50, u"Текущий расчет: Гайка из латуни с крупным шагом резьбы"_s, brassNutPage},
         {52, u"Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)"_s, tinZincBronzeWirePage},
         {53, u"Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)"_s, siliconManganeseBronzeWirePage},
         {54, u"Текущий расчет: Проволока из берилливой бронзы (БрБ2)"_s, berylliumBronzeWirePage},

@@ -51,8 +51,8 @@ PageDescription cablePage(const ComponentNumbers &names, std::span<const Row> ca
     page.sizeText = SChoice;
     page.resultBoxCaption = SCableResultBoxCaption;
     page.resultText = QStringLiteral("0");
-    page.calcCaption = SCalcButtonCaptionVariant;
-    page.clearCaption = SClearButtonCaptionVariant;
+    page.calcCaption = SCalcButtonCaptionPlain;
+    page.clearCaption = SClearButtonCaptionPlain;
     page.sizes = cables;
     page.sizeHeader = false;
     page.reverseRule = perMassFactor;

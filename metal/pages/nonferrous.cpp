@@ -14,7 +14,6 @@ using platform::parseInput;
 namespace {
 
 const QString SSizeCaption = QStringLiteral("Размер:");
-const QString SMillimetresUnit = QStringLiteral("мм.");
 const QString SSheetThicknessCaption = QStringLiteral("Толщина полосы,мм");
 const QString SRoundDiameterCaption = QStringLiteral("Диаметр D, мм");
 const QString SRunningLengthCaption = QStringLiteral("Длина, п.метр (ов)");
@@ -182,8 +181,8 @@ PageDescription formulaPage(const ComponentNumbers &names, Formula formula, std:
     }
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.sizeText = SChoice;
-    page.calcCaption = SCalcButtonCaptionVariant;
-    page.clearCaption = SClearButtonCaptionVariant;
+    page.calcCaption = SCalcButtonCaptionPlain;
+    page.clearCaption = SClearButtonCaptionPlain;
     page.sizeTexts = sizes;
     page.sizeHeader = false;
     page.formula = formula;

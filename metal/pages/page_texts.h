@@ -22,14 +22,20 @@ inline const QString SAreaCaption = QStringLiteral("Площадь:");
 inline const QString SRoundMetreUnit = QStringLiteral("п. м. круга");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
+// The result caption that several pages show as designed: with a blank in place of the colon.
+inline const QString SMassBlankCaption = QStringLiteral("Масса ");
+// The unit beside a list of sizes in millimetres.
+inline const QString SMillimetresUnit = QStringLiteral("мм.");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");
 inline const QString SModeGroupCaption = QStringLiteral("Расчитать");
 inline const QString SModeGroupCaptionVariant = QStringLiteral("Рассчитать");
 inline const QString SCalcConditionsCaption = QStringLiteral("Условия расчета");
 inline const QString SCalcButtonCaption = QStringLiteral("&Расчет");
 inline const QString SClearButtonCaption = QStringLiteral("&Очистить");
-inline const QString SCalcButtonCaptionVariant = QStringLiteral("Расчет");
-inline const QString SClearButtonCaptionVariant = QStringLiteral("Очистить");
+// The button captions' variants: another verb, or no accelerator letter.
+inline const QString SComputeButtonCaption = QStringLiteral("&Расчитать");
+inline const QString SCalcButtonCaptionPlain = QStringLiteral("Расчет");
+inline const QString SClearButtonCaptionPlain = QStringLiteral("Очистить");
 // Texts of the non-ferrous and cable pages: the length by mass item of most of them, the design and
 // clear text of their size lists, the brass grade list's caption and text.
 inline const QString SLengthByMassVariant = QStringLiteral("Длина по массе");

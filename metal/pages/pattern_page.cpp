@@ -300,6 +300,13 @@ void writeCaption(QLabel *label, const QString &text)
 
 void clickClear(PatternPage &page) { page.controls().clearButton->clickInCode(); }
 
+void resetInput(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.inputEdit->setText(SDefaultInput);
+    c.resultEdit->clear();
+}
+
 void writeModeCaptions(PatternPage &page)
 {
     const PageControls &c = page.controls();

@@ -19,8 +19,6 @@ using namespace pipes;
 const QString SBoreCaption = QStringLiteral("Условный проход");
 const QString SOuterDiameterCaption = QStringLiteral("Наружний диаметр");
 const QString SWallCaption = QStringLiteral("Толщина стенки");
-const QString SMillimetresUnit = QStringLiteral("мм.");
-const QString SComputeButtonCaption = QStringLiteral("&Расчитать");
 const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
 const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
 const QString SNoWaterGasDiameter = QStringLiteral("0");

@@ -16,7 +16,6 @@ namespace {
 
 const QString SWireDiameterCaption = QStringLiteral("Диаметр проволоки:");
 const QString SMillimetres = QStringLiteral("мм");
-const QString SMillimetresAbbreviated = QStringLiteral("мм.");
 const QString SThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
 const QString SSectionCaption = QStringLiteral("Плащадь сечения:");
 const QString SSectionUnit = QStringLiteral("мм2");
@@ -215,7 +214,7 @@ PageDescription brassWirePage(const UnitWords &units)
                                      .resultUnit = 253,
                                      .calcButton = 80,
                                      .clearButton = 79},
-                                    brassDiameters, 240, SMillimetresAbbreviated, units);
+                                    brassDiameters, 240, SMillimetresUnit, units);
     page.gradeCaption = SBrassGradeCaption;
     page.gradeText = SBrassGradeChoice;
     page.grades = brassWireGrades;
@@ -237,7 +236,7 @@ PageDescription constantanWirePage(const UnitWords &units)
                                      .resultUnit = 288,
                                      .calcButton = 92,
                                      .clearButton = 91},
-                                    constantanDiameters, 284, SMillimetresAbbreviated, units);
+                                    constantanDiameters, 284, SMillimetresUnit, units);
     page.sizeText = page.clearText = QStringLiteral("Ваш выбор");
     page.density = 8.9L;
     return page;
@@ -259,7 +258,7 @@ PageDescription alloyWirePage(const UnitWords &units)
                                      .resultUnit = 293,
                                      .calcButton = 94,
                                      .clearButton = 93},
-                                    alloyDiameters, 295, SMillimetresAbbreviated, units);
+                                    alloyDiameters, 295, SMillimetresUnit, units);
     page.gradeCaption = QStringLiteral("Марка сплава:");
     page.gradeText = QStringLiteral("Ваш выбор сплава");
     page.grades = alloyGrades;
@@ -280,7 +279,7 @@ PageDescription tinZincBronzeWirePage(const UnitWords &units)
                                      .resultUnit = 315,
                                      .calcButton = 101,
                                      .clearButton = 102},
-                                    tinZincBronzeDiameters, 7, SMillimetresAbbreviated, units);
+                                    tinZincBronzeDiameters, 7, SMillimetresUnit, units);
     page.density = 8.71L;
     addSection(page, {104, 316, 317});
     return page;
@@ -371,7 +370,7 @@ PageDescription nickelSilverWirePage(const UnitWords &units)
                                      .resultUnit = 344,
                                      .calcButton = 109,
                                      .clearButton = 110},
-                                    nickelSilverDiameters, 357, SMillimetresAbbreviated, units);
+                                    nickelSilverDiameters, 357, SMillimetresUnit, units);
     page.density = 8.7L;
     addSection(page, {116, 345, 346});
     page.on.calcButtonClick = Button109Click;

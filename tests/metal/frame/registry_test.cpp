@@ -19,7 +19,7 @@ struct EditionCase {
 void PrintTo(const EditionCase &edition, std::ostream *out) { *out << edition.name; }
 
 const EditionCase editions[] = {
-    {"Stalmera3", metal::stalmera3, {7, 8, 9, 11, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 39, 49, 50}},
+    {"Stalmera3", metal::stalmera3, {7, 8, 24, 25, 26, 30, 31, 35, 39}},
 };
 
 QList<int> linkedPages(const metal::Edition &edition)

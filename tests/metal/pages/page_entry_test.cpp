@@ -5,8 +5,8 @@
 
 namespace {
 
-const QList<int> filledPages = {1,  2,  3,  4,  5,  6,  13, 15, 16, 17, 18, 22, 23, 34, 36, 37,
-                                38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 52, 53, 54, 55, 56, 57};
+const QList<int> filledPages = {1,  2,  3,  4,  5,  6,  9,  11, 13, 15, 16, 17, 18, 22, 23, 27, 28, 29, 32, 33, 34,
+                                36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57};
 
 TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
 {
