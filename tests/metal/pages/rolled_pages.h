@@ -52,3 +52,12 @@ struct TextChanges {
 
 inline bool underlined(const QWidget *widget) { return widget->font().underline(); }
 inline QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
+
+// The next control the Tab key reaches from a control.
+inline QWidget *nextTabStop(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && (widget->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    return next;
+}
