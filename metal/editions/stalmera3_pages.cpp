@@ -2,15 +2,21 @@
 
 #include <metal/pages/angles.h>
 #include <metal/pages/balls.h>
+#include <metal/pages/bar_stock.h>
 #include <metal/pages/beams.h>
 #include <metal/pages/cables.h>
 #include <metal/pages/channels.h>
 #include <metal/pages/chequered_sheets.h>
 #include <metal/pages/hardware.h>
+#include <metal/pages/hexagon_bars.h>
 #include <metal/pages/nonferrous.h>
 #include <metal/pages/pipes.h>
 #include <metal/pages/rails.h>
 #include <metal/pages/rebar.h>
+#include <metal/pages/round_bars.h>
+#include <metal/pages/square_bars.h>
+#include <metal/pages/steel_tape.h>
+#include <metal/pages/strip.h>
 #include <metal/pages/tin_plate.h>
 #include <metal/pages/wires.h>
 
@@ -30,8 +36,8 @@ QList<PageEntry> stalmera3Pages()
         {4, u"Текущий расчет: Двутавры стальные горячекатанные"_s, hotRolledBeamPage},
         {5, u"Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок"_s, parallelFlangeBeamPage},
         {6, u"Текущий расчет: Шары"_s, ballsPage},
-        {7, u"Текущий расчет: Шестигранник"_s, nullptr},
-        {8, u"Текущий расчет: Полоса"_s, nullptr},
+        {7, u"Текущий расчет: Шестигранник"_s, hexagonBarPage},
+        {8, u"Текущий расчет: Полоса"_s, stripPage},
         {9, u"Текущий расчет: Лист ромбочное рифление"_s, rhombicSheetPage},
         {11, u"Текущий расчет: Арматура"_s, rebarPage},
         {13, u"Текущий расчет: Швеллер с уклоном внутренних граней полок"_s, slopedChannelPage},
@@ -41,14 +47,14 @@ QList<PageEntry> stalmera3Pages()
         {18, u"Текущий расчет: Уголок равнополочный"_s, equalAnglePage},
         {22, u"Текущий расчет: Уголок неравнополочный"_s, unequalAnglePage},
         {23, u"Текущий расчет: Уголок гнутый равнополочный"_s, bentAnglePage},
-        {24, u"Текущий расчет: Круг"_s, nullptr},
-        {25, u"Текущий расчет: Квадрат обыкновенный"_s, nullptr},
-        {26, u"Текущий расчет: Квадрат калиброванный"_s, nullptr},
+        {24, u"Текущий расчет: Круг"_s, roundBarPage},
+        {25, u"Текущий расчет: Квадрат обыкновенный"_s, ordinarySquarePage},
+        {26, u"Текущий расчет: Квадрат калиброванный"_s, calibratedSquarePage},
         {27, u"Текущий расчет: Жесть"_s, tinPlatePage},
         {28, u"Текущий расчет: Гвозди строительные"_s, nailsPage},
         {29, u"Текущий расчет: Лист чечевичное рифление"_s, lentilSheetPage},
-        {30, u"Текущий расчет: Пруток квадратный"_s, nullptr},
-        {31, u"Текущий расчет: Пруток круглый"_s, nullptr},
+        {30, u"Текущий расчет: Пруток квадратный"_s, squareBarStockPage},
+        {31, u"Текущий расчет: Пруток круглый"_s, roundBarStockPage},
         {32, u"Текущий расчет: Рельсы железнодорожные"_s, railwayRailPage},
         {33, u"Текущий расчет: Рельсы крановые"_s, craneRailPage},
         {34, u"Текущий расчет: Труба водогазопроводная"_s, waterGasPipePage},
@@ -56,7 +62,7 @@ QList<PageEntry> stalmera3Pages()
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, spiralSeamPipePage},
         {37, u"Текущий расчет: Труба элетросварная прямошовная"_s, straightSeamPipePage},
         {38, u"Текущий расчет: Труба чугунная, С раструбным соединением"_s, castIronPipePage},
-        {39, u"Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"_s, nullptr},
+        {39, u"Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"_s, steelTapePage},
         {42, u"Текущий расчет: Трубы стальные квадратные"_s, squarePipePage},
         {44, u"Текущий расчет: Листы и полосы медные"_s, copperSheetPage},
         {40, u"Текущий расчет: Проволока латунная"_s, brassWirePage},

@@ -57,7 +57,7 @@ QStringList sizeItems(const PageDescription &page, int kind)
     if (page.sizeHeader)
         items << SNotSelected;
     for (int size = 0, count = table.count(); size < count; ++size)
-        items << table.item(size);
+        items << table.item(size) + page.sizeItemEnd;
     for (QStringView text : page.sizeTexts)
         items << text.toString();
     return items;

@@ -135,7 +135,10 @@ struct Extra {
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
-    QColor color = {};       // of the text; invalid: the page's
+    QColor color = {}; // of the text; invalid: the page's
+    bool underline = false;
+    QString fontFamily = {}; // empty: the page's
+    Qt::CursorShape cursor = Qt::ArrowCursor;
     QString statusHint = {}; // shown in the status line while the mouse is over it
     QString toolTip = {};
     Handler onClick = {};
@@ -182,6 +185,7 @@ struct PageDescription {
     std::span<const QStringView> sizeTexts;
     Formula formula = nullptr;
     long double density = 0;
+    QString sizeItemEnd;       // ends every size item but the header (a tab in an earlier edition)
 
     // The calculation: each mode's rule on the chosen row, the result's precision and the text
     // written when no valid size (on a formula page with grades: no grade) is chosen.

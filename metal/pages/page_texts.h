@@ -20,6 +20,9 @@ inline const QString SCountCaption = QStringLiteral("Количество:");
 inline const QString SAreaCaption = QStringLiteral("Площадь:");
 // The measure unit of the round bars: running metres of bar.
 inline const QString SRoundMetreUnit = QStringLiteral("п. м. круга");
+// Captions that carry their unit, the same in every edition.
+inline const QString SLengthInMetres = QStringLiteral("Длина, в метрах");
+inline const QString SMassInKilograms = QStringLiteral("Масса, в килограммах");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
 // The result caption that several pages show as designed: with a blank in place of the colon.
@@ -42,6 +45,8 @@ inline const QString SLengthByMassVariant = QStringLiteral("Длина по ма
 inline const QString SChoice = QStringLiteral("Выбор");
 inline const QString SBrassGradeCaption = QStringLiteral("Марка латуни:");
 inline const QString SBrassGradeChoice = QStringLiteral("Выбор марки латуни");
+// The red caption before a page's note.
+inline const QString SNoteCaption = QStringLiteral("Примечание:");
 
 // The unit words of the mode captions, which differ between the editions of the calculator.
 struct UnitWords {

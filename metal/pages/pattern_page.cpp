@@ -224,6 +224,15 @@ void PatternPage::buildExtras()
             palette.setColor(QPalette::ButtonText, extra.color);
             widget->setPalette(palette);
         }
+        if (extra.underline || !extra.fontFamily.isEmpty()) {
+            QFont font = widget->font();
+            font.setUnderline(extra.underline);
+            if (!extra.fontFamily.isEmpty())
+                font.setFamily(extra.fontFamily);
+            widget->setFont(font);
+        }
+        if (extra.cursor != Qt::ArrowCursor)
+            widget->setCursor(extra.cursor);
         widget->setEnabled(extra.enabled);
         widget->setStatusTip(extra.statusHint);
         widget->setToolTip(extra.toolTip);

@@ -32,6 +32,7 @@ inline const QList<PageControls> &allPages()
         {18, "RadioGroup18", "ComboBox19", "ComboBox18", "Edit33", "Edit34", "Button35", "Button36", 0, 0},
         {22, "RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "Edit42", "Button43", "Button44"},
         {23, "RadioGroup23", "ComboBox28", "ComboBox29", "Edit43", "Edit44", "Button45", "Button46"},
+        {39, "RadioGroup39", "ComboBox52", "ComboBox53", "Edit77", "Edit76", "Button78", "Button5"},
     };
     return pages;
 }
