@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -20,6 +21,17 @@ public:
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
+    }
+
+    // The window's close button and Escape answer through a hidden button, so that only Yes is a Yes.
+    bool showErrorYes(const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Yes, QApplication::activeWindow());
+        QPushButton *closed = box.addButton(QMessageBox::Cancel);
+        closed->hide();
+        box.setEscapeButton(closed);
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Yes);
     }
 };
 

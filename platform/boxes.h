@@ -13,6 +13,9 @@ public:
     virtual void showError(const QString &caption, const QString &text) = 0;
     // Warning icon, one OK button, on top of every window.
     virtual void showWarning(const QString &caption, const QString &text) = 0;
+    // Error icon, one Yes button. Whether the user answered Yes: false when the box was closed by
+    // its window's close button.
+    virtual bool showErrorYes(const QString &caption, const QString &text) = 0;
 };
 
 MessageBoxes &messageBoxes();

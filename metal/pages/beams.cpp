@@ -6,7 +6,6 @@ namespace {
 
 const QString SBrandCaption = QStringLiteral("Марка:");
 const QString SBeamNumberCaption = QStringLiteral("Номер балки:");
-const QString SComputeButtonCaption = QStringLiteral("&Расчитать");
 const QString SSeriesGroupCaption = QStringLiteral("СТО АСЧМ 20-93");
 
 // Kilograms per metre and metres per kilogram of each beam. Where the printed table had a plain

@@ -57,7 +57,9 @@ QStringList sizeItems(const PageDescription &page, int kind)
     if (page.sizeHeader)
         items << SNotSelected;
     for (int size = 0, count = table.count(); size < count; ++size)
-        items << table.item(size);
+        items << table.item(size) + page.sizeItemEnd;
+    for (QStringView text : page.sizeTexts)
+        items << text.toString();
     return items;
 }
 
@@ -97,9 +99,14 @@ std::optional<Factors> chosenFactors(const PageDescription &page, const Choice &
 
 QString resultText(const PageDescription &page, long double value)
 {
-    if (page.resultInDouble)
+    return resultText(value, page.precision, page.resultInDouble);
+}
+
+QString resultText(long double value, int precision, bool inDouble)
+{
+    if (inDouble)
         value = platform::fp::toDouble(value);
-    return platform::formatGeneral(value, page.precision);
+    return platform::formatGeneral(value, precision);
 }
 
 QString patternResult(const PageDescription &page, const Choice &choice, const QString &input)
@@ -109,6 +116,30 @@ QString patternResult(const PageDescription &page, const Choice &choice, const Q
         return page.noChoiceText;
     const Rule rule = choice.mode == 1 ? page.reverseRule : page.massRule;
     return resultText(page, rule(platform::parseInput(input), *factors));
+}
+
+std::optional<long double> chosenDensity(const PageDescription &page, const Choice &choice)
+{
+    if (page.grades.empty())
+        return page.density;
+    if (choice.grade < 0 || choice.grade >= int(page.grades.size()))
+        return std::nullopt;
+    return page.grades[choice.grade].density;
+}
+
+std::optional<long double> formulaValue(const PageDescription &page, const Choice &choice, const QString &sizeText,
+                                        const QString &input)
+{
+    const std::optional<long double> density = chosenDensity(page, choice);
+    if (!density)
+        return std::nullopt;
+    return page.formula(choice.mode, sizeText, input, *density);
+}
+
+QString formulaResult(const PageDescription &page, const Choice &choice, const QString &sizeText, const QString &input)
+{
+    const std::optional<long double> value = formulaValue(page, choice, sizeText, input);
+    return value ? resultText(page, *value) : page.noChoiceText;
 }
 
 } // namespace metal

@@ -10,12 +10,14 @@
 
 namespace metal {
 
-// The positions a calculation reads: the mode, the kind, the size and the second list (-1: none).
+// The positions a calculation reads: the mode, the kind, the size, the second list and the grade
+// (-1: none).
 struct Choice {
     int mode = 0;
     int kind = 0;
     int size = -1;
     int subSize = -1;
+    int grade = -1;
 };
 
 // The sizes the size list offers for a kind: one list, or the rows of the size pairs.
@@ -44,9 +46,23 @@ std::optional<Factors> chosenFactors(const PageDescription &page, const Choice &
 // The result text of a computed value: in double precision when the page keeps it so (which
 // overflows beyond that range), with the page's precision.
 QString resultText(const PageDescription &page, long double value);
+// The same with a precision (significant digits) and a double-precision store of its own.
+QString resultText(long double value, int precision, bool inDouble);
 // What the pattern's calculation writes into the result field: the mode's rule applied to the
 // converted input and the chosen factors, or the page's no-choice text without reading the input.
 // Throws the conversion and arithmetic errors.
 QString patternResult(const PageDescription &page, const Choice &choice, const QString &input);
+
+// The density a formula page computes with: its own, or the chosen grade's; none while a page with
+// grades has no grade chosen.
+std::optional<long double> chosenDensity(const PageDescription &page, const Choice &choice);
+// What a formula page computes from the texts of its size list and input: its formula in the
+// chosen mode with the chosen density, or none without a density (no text is read then). Throws
+// the conversion and arithmetic errors.
+std::optional<long double> formulaValue(const PageDescription &page, const Choice &choice, const QString &sizeText,
+                                        const QString &input);
+// What a formula page writes into its result field: that value in the page's precision, or the
+// page's no-choice text.
+QString formulaResult(const PageDescription &page, const Choice &choice, const QString &sizeText, const QString &input);
 
 } // namespace metal

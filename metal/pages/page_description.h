@@ -135,7 +135,10 @@ struct Extra {
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
-    QColor color = {};       // of the text; invalid: the page's
+    QColor color = {}; // of the text; invalid: the page's
+    bool underline = false;
+    QString fontFamily = {}; // empty: the page's
+    Qt::CursorShape cursor = Qt::ArrowCursor;
     QString statusHint = {}; // shown in the status line while the mouse is over it
     QString toolTip = {};
     Handler onClick = {};
@@ -158,6 +161,7 @@ struct PageDescription {
     QString gradeText;
     QString sizeCaption;
     QString sizeText = SNotSelected;
+    QStringList designSizeItems; // the size list's items at start where they differ from its table's
     QString subSizeCaption;
     QString subSizeText = SNotSelected;
     QStringList subSizeItems = {SNotSelected}; // the second list's items until a size refills it
@@ -175,9 +179,16 @@ struct PageDescription {
     std::span<const Grade> grades;
     bool sizeHeader = true;    // the size list begins with SNotSelected
     bool subSizeHeader = true; // a refilled second list begins with SNoSelection
+    // A formula page instead: its size list's items, the size being the number its text shows
+    // (an item or typed); its result is the formula of that size, the input and the chosen grade's
+    // density, or `density` on a page without grades.
+    std::span<const QStringView> sizeTexts;
+    Formula formula = nullptr;
+    long double density = 0;
+    QString sizeItemEnd;       // ends every size item but the header (a tab in an earlier edition)
 
     // The calculation: each mode's rule on the chosen row, the result's precision and the text
-    // written when no valid size is chosen.
+    // written when no valid size (on a formula page with grades: no grade) is chosen.
     Rule massRule = byMassFactor;
     Rule reverseRule = byReverseFactor;
     int precision = 15;          // significant digits of the result

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <span>
 
@@ -10,7 +11,7 @@ namespace metal {
 struct Row {
     QStringView item;
     long double mass;
-    long double reverse;
+    long double reverse = 0; // none on a page that divides by the mass factor
 };
 
 // A row of a two-level table: a size, one of its second dimensions (thickness, wall) and their
@@ -51,5 +52,10 @@ long double byMassFactor(long double input, const Factors &factors);
 long double byReverseFactor(long double input, const Factors &factors);
 // input ÷ the mass factor: the measure of a mass on a page without reverse factors
 long double perMassFactor(long double input, const Factors &factors);
+
+// How a formula page computes its result in a mode (0: the mass, 1: the measure) from the texts of
+// its size list and its input and a density, reading the texts in the page's own order. Throws the
+// conversion error of the first text that is no number, and the arithmetic errors.
+using Formula = long double (*)(int mode, const QString &sizeText, const QString &inputText, long double density);
 
 } // namespace metal

@@ -18,13 +18,35 @@ inline const QString SLengthCaption = QStringLiteral("Длина:");
 inline const QString SMassCaption = QStringLiteral("Масса:");
 inline const QString SCountCaption = QStringLiteral("Количество:");
 inline const QString SAreaCaption = QStringLiteral("Площадь:");
+// The measure unit of the round bars: running metres of bar.
+inline const QString SRoundMetreUnit = QStringLiteral("п. м. круга");
+// Captions that carry their unit, the same in every edition.
+inline const QString SLengthInMetres = QStringLiteral("Длина, в метрах");
+inline const QString SMassInKilograms = QStringLiteral("Масса, в килограммах");
 // The mass unit that several pages show until their first mode change.
 inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы");
+// The result caption that several pages show as designed: with a blank in place of the colon.
+inline const QString SMassBlankCaption = QStringLiteral("Масса ");
+// The unit beside a list of sizes in millimetres.
+inline const QString SMillimetresUnit = QStringLiteral("мм.");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");
 inline const QString SModeGroupCaption = QStringLiteral("Расчитать");
 inline const QString SModeGroupCaptionVariant = QStringLiteral("Рассчитать");
+inline const QString SCalcConditionsCaption = QStringLiteral("Условия расчета");
 inline const QString SCalcButtonCaption = QStringLiteral("&Расчет");
 inline const QString SClearButtonCaption = QStringLiteral("&Очистить");
+// The button captions' variants: another verb, or no accelerator letter.
+inline const QString SComputeButtonCaption = QStringLiteral("&Расчитать");
+inline const QString SCalcButtonCaptionPlain = QStringLiteral("Расчет");
+inline const QString SClearButtonCaptionPlain = QStringLiteral("Очистить");
+// Texts of the non-ferrous and cable pages: the length by mass item of most of them, the design and
+// clear text of their size lists, the brass grade list's caption and text.
+inline const QString SLengthByMassVariant = QStringLiteral("Длина по массе");
+inline const QString SChoice = QStringLiteral("Выбор");
+inline const QString SBrassGradeCaption = QStringLiteral("Марка латуни:");
+inline const QString SBrassGradeChoice = QStringLiteral("Выбор марки латуни");
+// The red caption before a page's note.
+inline const QString SNoteCaption = QStringLiteral("Примечание:");
 
 // The unit words of the mode captions, which differ between the editions of the calculator.
 struct UnitWords {

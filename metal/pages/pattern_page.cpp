@@ -74,7 +74,8 @@ Choice PatternPage::choice() const
     return {.mode = c.modeGroup ? c.modeGroup->itemIndex() : 0,
             .kind = kind >= 0 ? kind : 0,
             .size = c.sizeCombo ? c.sizeCombo->itemIndex() : -1,
-            .subSize = c.subSizeCombo ? c.subSizeCombo->itemIndex() : -1};
+            .subSize = c.subSizeCombo ? c.subSizeCombo->itemIndex() : -1,
+            .grade = c.gradeCombo ? c.gradeCombo->itemIndex() : -1};
 }
 
 QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWidget *parent)
@@ -121,7 +122,7 @@ void PatternPage::buildContents()
 
     label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
     c.sizeCombo = new platform::ComboBox(componentName("ComboBox", n.sizeCombo), this);
-    c.sizeCombo->setItems(sizeItems(d, 0));
+    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
     place(c.sizeCombo, at.sizeCombo);
 
@@ -223,6 +224,15 @@ void PatternPage::buildExtras()
             palette.setColor(QPalette::ButtonText, extra.color);
             widget->setPalette(palette);
         }
+        if (extra.underline || !extra.fontFamily.isEmpty()) {
+            QFont font = widget->font();
+            font.setUnderline(extra.underline);
+            if (!extra.fontFamily.isEmpty())
+                font.setFamily(extra.fontFamily);
+            widget->setFont(font);
+        }
+        if (extra.cursor != Qt::ArrowCursor)
+            widget->setCursor(extra.cursor);
         widget->setEnabled(extra.enabled);
         widget->setStatusTip(extra.statusHint);
         widget->setToolTip(extra.toolTip);
@@ -299,6 +309,13 @@ void writeCaption(QLabel *label, const QString &text)
 
 void clickClear(PatternPage &page) { page.controls().clearButton->clickInCode(); }
 
+void resetInput(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.inputEdit->setText(SDefaultInput);
+    c.resultEdit->clear();
+}
+
 void writeModeCaptions(PatternPage &page)
 {
     const PageControls &c = page.controls();
@@ -339,10 +356,13 @@ void refillSubSizes(PatternPage &page)
     c.subSizeCombo->setItems(subSizeItems(page.description(), choice.kind, choice.size));
 }
 
+// A formula page computes from its size list's text, the others from the positions.
 void calcButtonClick(PatternPage &page)
 {
+    const PageDescription &d = page.description();
     const PageControls &c = page.controls();
-    c.resultEdit->setText(patternResult(page.description(), page.choice(), c.inputEdit->text()));
+    c.resultEdit->setText(d.formula ? formulaResult(d, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
+                                    : patternResult(d, page.choice(), c.inputEdit->text()));
 }
 
 // Sets texts and header items only: the lists keep their items and, but for a header step, their

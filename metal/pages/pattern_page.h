@@ -75,6 +75,9 @@ namespace pattern {
 void writeModeCaptions(PatternPage &page);
 // Runs the clear button's handler, as a click in code.
 void clickClear(PatternPage &page);
+// Puts the default input back, then empties the result: the reset of a page whose list change
+// starts a new calculation.
+void resetInput(PatternPage &page);
 void writeCaption(QLabel *label, const QString &text);
 } // namespace pattern
 

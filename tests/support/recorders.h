@@ -13,7 +13,7 @@
 namespace testsupport {
 
 struct ShownBox {
-    enum Kind { Error, Warning } kind;
+    enum Kind { Error, Warning, ErrorYes } kind;
     QString caption;
     QString text;
 };
@@ -29,7 +29,13 @@ public:
     {
         shown << ShownBox{ShownBox::Warning, caption, text};
     }
+    bool showErrorYes(const QString &caption, const QString &text) override
+    {
+        shown << ShownBox{ShownBox::ErrorYes, caption, text};
+        return answerYes;
+    }
     QList<ShownBox> shown;
+    bool answerYes = true; // the answer to a box that asks for Yes
 };
 
 // Records the web addresses opened instead of starting a browser. Shortcuts are recorded and

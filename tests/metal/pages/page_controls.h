@@ -24,6 +24,7 @@ inline const QList<PageControls> &allPages()
         {4, "RadioGroup5", "ComboBox4", "", "Edit7", "Edit8", "Button9", "Button8"},
         {5, "RadioGroup6", "ComboBox5", "", "Edit9", "Edit10", "Button10", "Button11"},
         {6, "RadioGroup7", "ComboBox6", "", "Edit11", "Edit12", "Button12", "Button13"},
+        {11, "RadioGroup11", "ComboBox11", "", "Edit20", "Edit19", "Button21", "Button22"},
         {13, "RadioGroup14", "ComboBox14", "", "Edit25", "Edit26", "Button27", "Button28"},
         {15, "RadioGroup15", "ComboBox15", "", "Edit27", "Edit28", "Button29", "Button30"},
         {16, "RadioGroup16", "ComboBox16", "", "Edit29", "Edit30", "Button31", "Button32"},
@@ -31,6 +32,7 @@ inline const QList<PageControls> &allPages()
         {18, "RadioGroup18", "ComboBox19", "ComboBox18", "Edit33", "Edit34", "Button35", "Button36", 0, 0},
         {22, "RadioGroup22", "ComboBox26", "ComboBox27", "Edit41", "Edit42", "Button43", "Button44"},
         {23, "RadioGroup23", "ComboBox28", "ComboBox29", "Edit43", "Edit44", "Button45", "Button46"},
+        {39, "RadioGroup39", "ComboBox52", "ComboBox53", "Edit77", "Edit76", "Button78", "Button5"},
     };
     return pages;
 }

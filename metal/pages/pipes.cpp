@@ -1,0 +1,452 @@
+#include "pipes.h"
+
+#include "pattern_page.h"
+#include "pipe_tables.h"
+
+#include <platform/combobox.h>
+#include <platform/edit.h>
+#include <platform/radiogroup.h>
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace metal {
+
+namespace {
+
+using namespace pipes;
+
+const QString SBoreCaption = QStringLiteral("Условный проход");
+const QString SOuterDiameterCaption = QStringLiteral("Наружний диаметр");
+const QString SWallCaption = QStringLiteral("Толщина стенки");
+const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
+const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
+const QString SNoWaterGasDiameter = QStringLiteral("0");
+const QString SNoSocketDiameter = QStringLiteral("0.0");
+const QString SCastIronGroupCaption = QStringLiteral("Труба чугунная");
+const QString SOuterSizeCaption = QStringLiteral("Наружний размер, мм");
+const QString SSquareWallCaption = QStringLiteral("Толщина стенки, мм");
+const QString SMassInTonnes = QStringLiteral("Масса, в тоннах");
+const QString SIndentedLengthInMetres = QStringLiteral("    Длина, в метрах");
+const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
+const QString SSquareResultBoxCaption = QStringLiteral("Итоги расчета");
+const QString SSquareCalcCaption = QStringLiteral("Расчет");
+const QString SSquareClearCaption = QStringLiteral("Очистить");
+
+constexpr Kind castIronKinds[] = {
+    {u"С раструбным соединением", u"Текущий расчет: Труба чугунная, С раструбным соединением", {}, socketPipes},
+    {u"Канализационная", u"Текущий расчет: Труба чугунная, Канализационная", {}, sewerPipes},
+    {u"Фланцевая стыкосварная", u"Текущий расчет: Труба чугунная, Фланцевая стыкосварная", {}, flangedPipes},
+};
+
+// The bores of the socket-jointed pipes as the list offers them before the first kind change.
+const QStringList socketBoresAtStart = {SNotSelected, "65", "100", "150", "200", "250", "300", "400"};
+
+// The places of the water-gas page, on which the other pipe pages are laid out alike.
+const Layout pipeLayout = {.modeGroup = {24, 16, 321, 97},
+                           .sizeCaption = {32, 144},
+                           .sizeCombo = {32, 160, 97},
+                           .subSizeCaption = {184, 144},
+                           .subSizeCombo = {184, 160, 97},
+                           .inputCaption = {184, 192},
+                           .inputEdit = {184, 208, 65},
+                           .inputUnit = {256, 216},
+                           .resultBox = {24, 240, 321, 89},
+                           .resultCaption = {48, 48},
+                           .resultEdit = {88, 40, 121},
+                           .resultUnit = {216, 48},
+                           .calcButton = {168, 336, 75, 25},
+                           .clearButton = {256, 336, 75, 25}};
+
+// Both lists back at their header items, the input "1" and no result.
+const QList<ClearStep> headerClear = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input,
+                                      ClearStep::Result};
+
+Extra millimetres(const QString &name, const Place &at) { return {Extra::Label, name, SMillimetresUnit, at}; }
+
+Extra redLabel(const QString &name, const QString &text, const Place &at)
+{
+    return {.kind = Extra::Label, .name = name, .text = text, .at = at, .color = Qt::red};
+}
+
+// How a calculation answers the size list standing at its header item: the wall list goes to its
+// own header item (by position, or by text where the clear may have emptied the list), the result
+// reads the no-choice text and, on the pages that warn, the warning box shows. Any other choice is
+// the pattern's calculation.
+enum class WallHeader { Position, Text };
+
+void calculate(PatternPage &page, WallHeader wallHeader, bool warns)
+{
+    const PageControls &c = page.controls();
+    if (c.sizeCombo->itemIndex() != 0) {
+        pattern::calcButtonClick(page);
+        return;
+    }
+    if (wallHeader == WallHeader::Text)
+        c.subSizeCombo->setText(SNotSelected);
+    else
+        c.subSizeCombo->setItemIndex(0);
+    c.resultEdit->setText(page.description().noChoiceText);
+    if (warns)
+        page.host().showNoDataWarning();
+}
+
+void warnAtSizeHeader(PatternPage &page) { calculate(page, WallHeader::Position, true); }
+
+void emptyResult(PatternPage &page) { page.controls().resultEdit->clear(); }
+
+void resetInputAndResult(PatternPage &page)
+{
+    page.controls().inputEdit->setText(SDefaultInput);
+    emptyResult(page);
+}
+
+// A diameter change of the welded pipes: the wall list to its header item, the input back to "1",
+// no result, and the walls of a chosen diameter offered.
+void weldedDiameterChange(PatternPage &page)
+{
+    page.controls().subSizeCombo->setItemIndex(0);
+    resetInputAndResult(page);
+    pattern::refillSubSizes(page);
+}
+
+// The wall list shows "Не выбрано" and offers the walls of a chosen size.
+void showWallsOfSize(PatternPage &page)
+{
+    page.controls().subSizeCombo->setText(SNotSelected);
+    pattern::refillSubSizes(page);
+}
+
+// The page pattern of the pipe pages measured by length: a size and its wall, the mode change
+// clearing first.
+PageDescription pipePage(const ComponentNumbers &names, std::span<const PairRow> pipes, const UnitWords &units)
+{
+    PageDescription page;
+    page.names = names;
+    page.layout = pipeLayout;
+    page.words = lengthWords(units);
+    page.designWords.massUnit = SKilogramsPluralUnit;
+    page.sizeCaption = SOuterDiameterCaption;
+    page.subSizeCaption = SWallCaption;
+    page.pairs = pipes;
+    page.calcCaption = SComputeButtonCaption;
+    page.modeClear = ModeClear::BeforeCaptions;
+    page.clearSteps = headerClear;
+    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
+                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    return page;
+}
+
+// Water-gas pipes.
+
+QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>("Label228"); }
+QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox1"); }
+
+void Button67Click(PatternPage &page) { calculate(page, WallHeader::Position, false); }
+
+// Both lists back at their header items, the input "1" and no outer diameter.
+void resetWaterGasChoice(PatternPage &page)
+{
+    pattern::clearButtonClick(page);
+    pattern::writeCaption(waterGasDiameter(page), SNoWaterGasDiameter);
+}
+
+// A bore change sends the wall list to its header item, shows the bore's outer diameter ("0" for
+// the header item; a typed bore keeps the last one shown) and offers its walls. The keep-inputs
+// box stays unchecked and disabled until a wall is picked.
+void ComboBox43Change(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.subSizeCombo->setItemIndex(0);
+    const int position = c.sizeCombo->itemIndex();
+    if (position == 0)
+        pattern::writeCaption(waterGasDiameter(page), SNoWaterGasDiameter);
+    const int bore = sizeIndex(page.description(), 0, position);
+    if (bore >= 0) {
+        pattern::writeCaption(waterGasDiameter(page), waterGasOuterDiameters[bore].toString());
+        pattern::refillSubSizes(page);
+    } else {
+        c.subSizeCombo->setItems({SNoSelection});
+    }
+    keepInputsBox(page)->setChecked(false);
+    keepInputsBox(page)->setEnabled(false);
+}
+
+void ComboBox42Change(PatternPage &page) { keepInputsBox(page)->setEnabled(true); }
+
+void Button68Click(PatternPage &page)
+{
+    resetWaterGasChoice(page);
+    keepInputsBox(page)->setChecked(false);
+    keepInputsBox(page)->setEnabled(false);
+    emptyResult(page);
+}
+
+// The mode change empties the result and, unless the inputs are to be kept, resets the choice. It
+// writes the captions of the new mode either way, so that a length never stands under "Масса:".
+void RadioGroup33Click(PatternPage &page)
+{
+    emptyResult(page);
+    if (!keepInputsBox(page)->isChecked())
+        resetWaterGasChoice(page);
+    pattern::writeModeCaptions(page);
+}
+
+// Spiral-seam pipes.
+
+QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox2"); }
+
+// The input stays while the check box asks to keep it.
+void ComboBox47Change(PatternPage &page)
+{
+    if (keepConditionsBox(page)->isChecked())
+        emptyResult(page);
+    else
+        resetInputAndResult(page);
+}
+
+void Button72Click(PatternPage &page)
+{
+    pattern::clearButtonClick(page);
+    keepConditionsBox(page)->setChecked(false);
+}
+
+// Cast-iron pipes.
+
+const char *const socketDiameterLabels[] = {"Label229", "Label230", "Label231"};
+
+QLabel *socketDiameter(const PatternPage &page) { return page.component<QLabel>("Label231"); }
+
+// The kind change shows "Не выбрано" in both lists, names the kind in the status line, shows the
+// outer diameter for the socket-jointed pipes alone and offers the kind's bores. The input, the
+// result and the walls stay.
+void RadioGroup37Click(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.sizeCombo->setText(SNotSelected);
+    c.subSizeCombo->setText(SNotSelected);
+    pattern::writeCaption(socketDiameter(page), SNoSocketDiameter);
+    page.host().setInfoText(page.statusText());
+    const int kind = page.choice().kind;
+    for (const char *name : socketDiameterLabels)
+        page.component(name)->setVisible(kind == 0);
+    // The refilled list's header item reads otherwise than the designed one.
+    QStringList bores = sizeItems(page.description(), kind);
+    bores.front() = SNoSelection;
+    c.sizeCombo->setItems(bores);
+}
+
+void ComboBox50Change(PatternPage &page)
+{
+    const Choice choice = page.choice();
+    const int bore = sizeIndex(page.description(), choice.kind, choice.size);
+    if (choice.kind == 0 && bore >= 0)
+        pattern::writeCaption(socketDiameter(page), socketOuterDiameters[bore].toString());
+    showWallsOfSize(page);
+}
+
+void Button76Click(PatternPage &page)
+{
+    pattern::clearButtonClick(page);
+    pattern::writeCaption(socketDiameter(page), SNoSocketDiameter);
+}
+
+// Square pipes.
+
+void Button83Click(PatternPage &page) { calculate(page, WallHeader::Text, true); }
+
+// The clear empties the wall list, which the size change alone fills again.
+void Button82Click(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.sizeCombo->setItemIndex(0);
+    c.subSizeCombo->clearItems();
+    c.subSizeCombo->setText(SNotSelected);
+    emptyResult(page);
+    c.inputEdit->setText(SDefaultInput);
+}
+
+// The two captions carry their units; the reverse mode takes tonnes.
+void RadioGroup42Click(PatternPage &page)
+{
+    pattern::clickClear(page);
+    const PageControls &c = page.controls();
+    const int mode = c.modeGroup->itemIndex();
+    pattern::writeCaption(c.inputCaption, mode == 0 ? SLengthInMetres : SMassInTonnes);
+    pattern::writeCaption(c.resultCaption, mode == 1 ? SIndentedLengthInMetres : SMassInKilograms);
+}
+
+} // namespace
+
+PageDescription waterGasPipePage(const UnitWords &units)
+{
+    PageDescription page = pipePage({.modeGroup = 33,
+                                     .sizeCaption = 186,
+                                     .sizeCombo = 43,
+                                     .subSizeCaption = 188,
+                                     .subSizeCombo = 42,
+                                     .inputCaption = 190,
+                                     .inputEdit = 66,
+                                     .inputUnit = 191,
+                                     .resultBox = 34,
+                                     .resultCaption = 192,
+                                     .resultEdit = 67,
+                                     .resultUnit = 193,
+                                     .calcButton = 67,
+                                     .clearButton = 68},
+                                    waterGasPipes, units);
+    page.sizeCaption = SBoreCaption;
+    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
+    page.on.modeGroupClick = RadioGroup33Click;
+    page.on.sizeComboChange = ComboBox43Change;
+    page.on.subSizeComboChange = ComboBox42Change;
+    page.on.calcButtonClick = Button67Click;
+    page.on.clearButtonClick = Button68Click;
+    page.extras = {
+        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 225, 17}},
+        millimetres("Label187", {136, 168}),
+        millimetres("Label189", {288, 168}),
+        redLabel("Label226", SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, "Label228", SNoWaterGasDiameter, {56, 216}},
+        redLabel("Label227", SMillimetresUnit, {88, 216}),
+    };
+    // The keep-inputs box comes last.
+    page.tabOrder = {Focus::ModeGroup,  Focus::SubSizeCombo, Focus::SizeCombo,  Focus::InputEdit,
+                     Focus::ResultEdit, Focus::CalcButton,   Focus::ClearButton};
+    return page;
+}
+
+PageDescription spiralSeamPipePage(const UnitWords &units)
+{
+    PageDescription page = pipePage({.modeGroup = 35,
+                                     .sizeCaption = 202,
+                                     .sizeCombo = 46,
+                                     .subSizeCaption = 203,
+                                     .subSizeCombo = 47,
+                                     .inputCaption = 206,
+                                     .inputEdit = 70,
+                                     .inputUnit = 207,
+                                     .resultBox = 36,
+                                     .resultCaption = 208,
+                                     .resultEdit = 71,
+                                     .resultUnit = 209,
+                                     .calcButton = 71,
+                                     .clearButton = 72},
+                                    spiralSeamPipes, units);
+    page.on.sizeComboChange = weldedDiameterChange;
+    page.on.subSizeComboChange = ComboBox47Change;
+    page.on.calcButtonClick = warnAtSizeHeader;
+    page.on.clearButtonClick = Button72Click;
+    page.extras = {
+        millimetres("Label204", {136, 168}),
+        millimetres("Label205", {288, 168}),
+        {.kind = Extra::CheckBox,
+         .name = "CheckBox2",
+         .text = SKeepConditionsCaption,
+         .at = {48, 16, 209, 17},
+         .parent = "GroupBox36"},
+    };
+    return page;
+}
+
+PageDescription straightSeamPipePage(const UnitWords &units)
+{
+    PageDescription page = pipePage({.modeGroup = 36,
+                                     .sizeCaption = 216,
+                                     .sizeCombo = 48,
+                                     .subSizeCaption = 217,
+                                     .subSizeCombo = 49,
+                                     .inputCaption = 213,
+                                     .inputEdit = 73,
+                                     .inputUnit = 212,
+                                     .resultBox = 37,
+                                     .resultCaption = 210,
+                                     .resultEdit = 72,
+                                     .resultUnit = 211,
+                                     .calcButton = 74,
+                                     .clearButton = 73},
+                                    straightSeamPipes, units);
+    page.on.sizeComboChange = weldedDiameterChange;
+    page.on.subSizeComboChange = resetInputAndResult;
+    page.on.calcButtonClick = warnAtSizeHeader;
+    page.extras = {millimetres("Label214", {136, 168}), millimetres("Label215", {288, 168})};
+    return page;
+}
+
+PageDescription castIronPipePage(const UnitWords &units)
+{
+    PageDescription page = pipePage({.modeGroup = 38,
+                                     .kindGroup = 37,
+                                     .sizeCaption = 218,
+                                     .sizeCombo = 50,
+                                     .subSizeCaption = 220,
+                                     .subSizeCombo = 51,
+                                     .inputCaption = 222,
+                                     .inputEdit = 74,
+                                     .inputUnit = 223,
+                                     .resultBox = 38,
+                                     .resultCaption = 224,
+                                     .resultEdit = 75,
+                                     .resultUnit = 225,
+                                     .calcButton = 75,
+                                     .clearButton = 76},
+                                    {}, units);
+    // The kind group stands beside the mode group.
+    page.layout.kindGroup = {16, 16, 201, 97};
+    page.layout.modeGroup = {224, 16, 129, 97};
+    page.kindGroupCaption = SCastIronGroupCaption;
+    page.kinds = castIronKinds;
+    page.designSizeItems = socketBoresAtStart;
+    page.sizeCaption = SBoreCaption;
+    page.subSizeItems = {};
+    page.on.kindGroupClick = RadioGroup37Click;
+    page.on.sizeComboChange = ComboBox50Change;
+    page.on.subSizeComboChange = emptyResult;
+    page.on.clearButtonClick = Button76Click;
+    page.extras = {
+        millimetres("Label219", {136, 168}),
+        millimetres("Label221", {288, 168}),
+        redLabel("Label229", SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, "Label231", SNoSocketDiameter, {56, 216}},
+        redLabel("Label230", SMillimetresUnit, {88, 216}),
+    };
+    page.tabOrder.prepend(Focus::KindGroup);
+    return page;
+}
+
+PageDescription squarePipePage(const UnitWords &units)
+{
+    PageDescription page = pipePage({.modeGroup = 42,
+                                     .sizeCaption = 248,
+                                     .sizeCombo = 55,
+                                     .subSizeCaption = 249,
+                                     .subSizeCombo = 56,
+                                     .inputCaption = 250,
+                                     .inputEdit = 83,
+                                     .resultBox = 41,
+                                     .resultCaption = 252,
+                                     .resultEdit = 84,
+                                     .calcButton = 83,
+                                     .clearButton = 82},
+                                    squarePipes, units);
+    // The captions carry their units; the result's stands above its field.
+    page.layout.inputEdit.width = 97;
+    page.layout.resultCaption = {88, 20};
+    page.words = {SLengthInMetres, {}, SMassInKilograms, {}};
+    page.designWords = {};
+    page.sizeCaption = SOuterSizeCaption;
+    page.subSizeCaption = SSquareWallCaption;
+    page.subSizeItems = {};
+    page.resultBoxCaption = SSquareResultBoxCaption;
+    page.calcCaption = SSquareCalcCaption;
+    page.clearCaption = SSquareClearCaption;
+    page.on.modeGroupClick = RadioGroup42Click;
+    page.on.sizeComboChange = showWallsOfSize;
+    page.on.subSizeComboChange = emptyResult;
+    page.on.calcButtonClick = Button83Click;
+    page.on.clearButtonClick = Button82Click;
+    page.extras = {{Extra::Label, "Label254", SSquarePipeStandard, {32, 120}}};
+    return page;
+}
+
+} // namespace metal

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "page_description.h"
+
+namespace metal {
+
+// abcPage24: hot-rolled round steel bars by diameter, measured in running metres of bar.
+PageDescription roundBarPage(const UnitWords &units);
+
+} // namespace metal
