@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::installFontSubstitutes();
-    Q_INIT_RESOURCE(metal);
+    Q_INIT_RESOURCE(stalmera3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,4 +13,7 @@ QList<PageEntry> stalmeraPages();
 Navigation stalmeraNavigation();
 AboutContent stalmeraAbout();
 
+// The pages that behave otherwise in this edition, one file each.
+PageDescription earlierEqualAnglePage(const UnitWords &units);
+
 } // namespace metal

@@ -12,7 +12,7 @@ int main(int argc, char **argv)
     const metal::Edition &edition = metal::stalmera3();
     QApplication::setApplicationName(edition.applicationName);
     platform::installFontSubstitutes();
-    Q_INIT_RESOURCE(metal);
+    Q_INIT_RESOURCE(stalmera3);
 
     metal::TForm5 form(edition);
     metal::TAboutBox aboutBox(edition.about);

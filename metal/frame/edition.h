@@ -31,7 +31,7 @@ struct NavCategory {
 // A bar of categories: on tab "TabSheet<n>" as "abcButtonBar<n>", n counting the tabs from 1, or,
 // in a navigation of one bar, "abcButtonBar1" on the window itself.
 struct NavBar {
-    QString caption;         // of its tab
+    QString caption = {};    // of its tab
     QString fontFamily = {}; // empty: the window's font
     QRect geometry;          // on its tab, or on the window
     QList<NavCategory> categories;
@@ -90,8 +90,8 @@ struct AboutContent {
     QString caption;
     QString title; // the turned caption along the right edge
     QStringList lines;
-    QString linkCaption;
-    QUrl authorUrl;
+    QString linkCaption = {}; // none: no link to the author
+    QUrl authorUrl = {};
 };
 
 struct Edition {
@@ -99,16 +99,16 @@ struct Edition {
     QString caption;         // window caption
     QString warningTitle;    // caption of the no-data warning
     QString iconFile;
-    QString bannerFile;
+    QString bannerFile = {};
 
     FrameParts parts;
     FrameGeometry geometry;
     QList<Menu> menu;
     QList<StartItem> startPage;
 
-    QString welcomeStatus; // status line until the first page is chosen
-    QString bannerStatus;  // status line over the banner
-    QString windowStatus;  // status line over the bare window; empty: none
+    QString welcomeStatus = {}; // status line until the first page is chosen
+    QString bannerStatus = {};  // status line over the banner
+    QString windowStatus = {};  // status line over the bare window; empty: none
 
     UnitWords units;        // of the pages' mode captions
     QList<PageEntry> pages; // in the frame's order; the start page is the frame's own
@@ -118,7 +118,7 @@ struct Edition {
     QString desktopShortcut, menuShortcut;
     QString shortcutComment;
 
-    QUrl clientUrl; // opened by the banner
+    QUrl clientUrl = {}; // opened by the banner
     AboutContent about;
 };
 

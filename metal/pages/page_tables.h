@@ -20,7 +20,7 @@ struct PairRow {
     QStringView size;
     QStringView subSize;
     long double mass;
-    long double reverse;
+    long double reverse = 0; // none on a page without reverse factors
 };
 
 // One item of a kind group (a series, a kind of product): its text, the page's status text while

@@ -20,7 +20,7 @@
 // What the program's main does before it creates its windows.
 inline void startUp()
 {
-    Q_INIT_RESOURCE(metal);
+    Q_INIT_RESOURCE(stalmera3);
     platform::installFontSubstitutes();
 }
 

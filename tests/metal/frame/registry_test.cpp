@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include <metal/editions/stalmera.h>
+
 #include <QSet>
 
 // Each edition lists its pages once; its navigation names them by number. These tests hold the
@@ -20,6 +22,7 @@ void PrintTo(const EditionCase &edition, std::ostream *out) { *out << edition.na
 
 const EditionCase editions[] = {
     {"Stalmera3", metal::stalmera3, {35}},
+    {"Stalmera", metal::stalmera, {35}},
 };
 
 QList<int> linkedPages(const metal::Edition &edition)

@@ -1,0 +1,49 @@
+#include "stalmera.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace metal {
+
+const Edition &stalmera()
+{
+    static const Edition edition{
+        .applicationName = u"Stalmera"_s,
+        .caption = u"Стальмера"_s,
+        .warningTitle = u"Стальмера"_s,
+        .iconFile = u":/stalmera/icon.png"_s,
+        .parts = {.clock = false, .banner = false, .exitButton = true, .statusPanels = false},
+        .geometry = {.client = QSize(533, 459),
+                     .navigation = QRect(8, 8, 160, 425),
+                     .pageFrame = QRect(176, 8, 353, 377),
+                     .exitButton = QRect(448, 400, 75, 25)},
+        .menu = {{u"N15"_s,
+                  u"Действия"_s,
+                  {{u"N1"_s, u"Ярлык на рабочий стол"_s, u"Установка иконки программы на рабочий стол"_s,
+                    Command::DesktopShortcut},
+                   {u"N4"_s, u"Ярлык в стартовое меню"_s, u"Сделать ссылку в стартовом меню..."_s,
+                    Command::MenuShortcut},
+                   {u"N5"_s, u"Установить приоритет"_s, u"Установить приоритет программы относительно других окон..."_s,
+                    Command::StayOnTop},
+                   {u"N7"_s, u"Снять приоритет"_s, u"Снятие установки приоритета перед другими окнами..."_s,
+                    Command::NormalOrder},
+                   {u"N3"_s, {}, {}, Command::Separator},
+                   {u"N16"_s, u"Выход"_s, u"Выход из программы..."_s, Command::Exit}}},
+                 {u"N2"_s, u"?"_s, {{u"N6"_s, u"О программе"_s, u"О программе..."_s, Command::About}}}},
+        // A collage: each picture lies above the ones before it.
+        .startPage = {{u"Label50"_s, u"Версия 1.1"_s, {}, QRect(288, 8, 0, 0)},
+                      {u"Image5"_s, {}, u":/stalmera/sheets.jpg"_s, QRect(56, 16, 0, 0)},
+                      {u"Image2"_s, {}, u":/stalmera/bars.jpg"_s, QRect(168, 64, 0, 0)},
+                      {u"Image1"_s, {}, u":/stalmera/angles.jpg"_s, QRect(16, 128, 0, 0)},
+                      {u"Image4"_s, {}, u":/stalmera/pipes.jpg"_s, QRect(136, 184, 0, 0)}},
+        .units = {u"метры"_s, u"кв.метры"_s, u"килограммы"_s},
+        .pages = stalmeraPages(),
+        .navigation = stalmeraNavigation(),
+        .desktopShortcut = u"Ферромер Морвелина О.Р."_s,
+        .menuShortcut = u"Стальмера Морвелина О.Р."_s,
+        .shortcutComment = u"Стальмера Морвелина О.Р."_s,
+        .about = stalmeraAbout(),
+    };
+    return edition;
+}
+
+} // namespace metal

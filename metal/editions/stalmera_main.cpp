@@ -1,0 +1,25 @@
+#include "stalmera.h"
+#include "stalmera_tolerances.h"
+
+#include <metal/frame/taboutbox.h>
+#include <metal/frame/tform5.h>
+#include <platform/fonts.h>
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const metal::Edition &edition = metal::stalmera();
+    QApplication::setApplicationName(edition.applicationName);
+    platform::installFontSubstitutes();
+    Q_INIT_RESOURCE(stalmera);
+
+    metal::TForm5 form(edition);
+    metal::TAboutBox aboutBox(edition.about);
+    form.setAboutBox(&aboutBox);
+    metal::TForm1 tolerances;
+    metal::setTolerancesDialog(&tolerances);
+    form.show();
+    return application.exec();
+}
