@@ -4,6 +4,7 @@
 #include <metal/pages/balls.h>
 #include <metal/pages/beams.h>
 #include <metal/pages/channels.h>
+#include <metal/pages/seamless.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,7 +44,7 @@ QList<PageEntry> stalmera3Pages()
         {32, u"Текущий расчет: Рельсы железнодорожные"_s, nullptr},
         {33, u"Текущий расчет: Рельсы крановые"_s, nullptr},
         {34, u"Текущий расчет: Труба водогазопроводная"_s, nullptr},
-        {35, u"Текущий расчет: Труба стальная бесшовная"_s, nullptr},
+        {35, u"Текущий расчет: Труба стальная бесшовная"_s, seamlessPipePage},
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, nullptr},
         {37, u"Текущий расчет: Труба элетросварная прямошовная"_s, nullptr},
         {38, u"Текущий расчет: Труба чугунная, С раструбным соединением"_s, nullptr},

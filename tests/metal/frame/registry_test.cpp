@@ -19,7 +19,7 @@ struct EditionCase {
 void PrintTo(const EditionCase &edition, std::ostream *out) { *out << edition.name; }
 
 const EditionCase editions[] = {
-    {"Stalmera3", metal::stalmera3, {7,  8,  9,  11, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+    {"Stalmera3", metal::stalmera3, {7,  8,  9,  11, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38,
                                      39, 42, 44, 40, 43, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 41, 57}},
 };
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QList<int> filledPages = {1, 2, 3, 4, 5, 6, 13, 15, 16, 17, 18, 22, 23};
+const QList<int> filledPages = {1, 2, 3, 4, 5, 6, 13, 15, 16, 17, 18, 22, 23, 35};
 
 TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
 {
