@@ -19,7 +19,7 @@ struct EditionCase {
 void PrintTo(const EditionCase &edition, std::ostream *out) { *out << edition.name; }
 
 const EditionCase editions[] = {
-    {"Stalmera3", metal::stalmera3, {35}},
+    {"Stalmera3", metal::stalmera3, {}},
 };
 
 QList<int> linkedPages(const metal::Edition &edition)
