@@ -14,6 +14,7 @@
 #include <metal/pages/rails.h>
 #include <metal/pages/rebar.h>
 #include <metal/pages/round_bars.h>
+#include <metal/pages/seamless.h>
 #include <metal/pages/square_bars.h>
 #include <metal/pages/steel_tape.h>
 #include <metal/pages/strip.h>
@@ -58,7 +59,7 @@ QList<PageEntry> stalmera3Pages()
         {32, u"Текущий расчет: Рельсы железнодорожные"_s, railwayRailPage},
         {33, u"Текущий расчет: Рельсы крановые"_s, craneRailPage},
         {34, u"Текущий расчет: Труба водогазопроводная"_s, waterGasPipePage},
-        {35, u"Текущий расчет: Труба стальная бесшовная"_s, nullptr},
+        {35, u"Текущий расчет: Труба стальная бесшовная"_s, seamlessPipePage},
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, spiralSeamPipePage},
         {37, u"Текущий расчет: Труба элетросварная прямошовная"_s, straightSeamPipePage},
         {38, u"Текущий расчет: Труба чугунная, С раструбным соединением"_s, castIronPipePage},

@@ -1,4 +1,5 @@
 #include "stalmera.h"
+#include "stalmera_tolerances.h"
 
 #include <metal/pages/angles.h>
 #include <metal/pages/balls.h>
@@ -8,10 +9,12 @@
 #include <metal/pages/chequered_sheets.h>
 #include <metal/pages/hardware.h>
 #include <metal/pages/hexagon_bars.h>
+#include <metal/pages/pattern_page.h>
 #include <metal/pages/pipes.h>
 #include <metal/pages/rails.h>
 #include <metal/pages/rebar.h>
 #include <metal/pages/round_bars.h>
+#include <metal/pages/seamless.h>
 #include <metal/pages/square_bars.h>
 #include <metal/pages/steel_tape.h>
 #include <metal/pages/strip.h>
@@ -37,6 +40,23 @@ PageDescription earlierSteelTapePage(const UnitWords &units)
 {
     PageDescription page = steelTapePage(units);
     page.sizeItemEnd = u"\t"_s;
+    return page;
+}
+
+// The seamless page shows its size note from the start, so its diameter change only follows the
+// diameter; a button over its mode group opens the tolerances dialog.
+PageDescription earlierSeamlessPipePage(const UnitWords &units)
+{
+    PageDescription page = seamlessPipePage(units);
+    page.layout.modeGroup.left = 16;
+    page.on.sizeComboChange = seamless::followDiameter;
+    for (Extra &extra : page.extras)
+        extra.visible = true;
+    page.extras << Extra{.kind = Extra::Button,
+                         .name = u"Button77"_s,
+                         .text = u"Отклонения"_s,
+                         .at = {248, 48, 75, 25},
+                         .onClick = [](PatternPage &) { showTolerancesDialog(); }};
     return page;
 }
 
@@ -75,7 +95,7 @@ QList<PageEntry> stalmeraPages()
         {32, u"Текущий расчет: Рельсы железнодорожные"_s, railwayRailPage},
         {33, u"Текущий расчет: Рельсы крановые"_s, craneRailPage},
         {34, u"Текущий расчет: Труба водогазопроводная"_s, waterGasPipePage},
-        {35, u"Текущий расчет: Труба стальная бесшовная"_s, nullptr},
+        {35, u"Текущий расчет: Труба стальная бесшовная"_s, earlierSeamlessPipePage},
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, spiralSeamPipePage},
         {37, u"Текущий расчет: Труба элетросварная прямошовная"_s, straightSeamPipePage},
         {38, u"Текущий расчет: Труба чугунная, С раструбным соединением"_s, castIronPipePage},

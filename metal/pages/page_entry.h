@@ -15,7 +15,7 @@ using PageBuilder = PageDescription (*)(const UnitWords &units);
 struct PageEntry {
     int number;
     QString statusText;
-    PageBuilder build; // nullptr: a page not filled yet, empty but for its status text
+    PageBuilder build;
 };
 
 // Creates the page cheaply: its description, controls and tables are built on its first showing.

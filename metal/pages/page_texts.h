@@ -45,6 +45,9 @@ inline const QString SLengthByMassVariant = QStringLiteral("Длина по ма
 inline const QString SChoice = QStringLiteral("Выбор");
 inline const QString SBrassGradeCaption = QStringLiteral("Марка латуни:");
 inline const QString SBrassGradeChoice = QStringLiteral("Выбор марки латуни");
+// The captions of a pipe's outer diameter and of its wall list.
+inline const QString SOuterDiameterCaption = QStringLiteral("Наружний диаметр");
+inline const QString SWallCaption = QStringLiteral("Толщина стенки");
 // The red caption before a page's note.
 inline const QString SNoteCaption = QStringLiteral("Примечание:");
 

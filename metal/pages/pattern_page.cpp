@@ -49,8 +49,6 @@ ModeWords countWords(const UnitWords &units, const QString &pieces)
 
 CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host)
 {
-    if (!entry.build)
-        return new CalcPage(entry.number, entry.statusText, host);
     return new PatternPage(entry, units, host);
 }
 

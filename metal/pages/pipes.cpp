@@ -17,8 +17,6 @@ namespace {
 using namespace pipes;
 
 const QString SBoreCaption = QStringLiteral("Условный проход");
-const QString SOuterDiameterCaption = QStringLiteral("Наружний диаметр");
-const QString SWallCaption = QStringLiteral("Толщина стенки");
 const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
 const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
 const QString SNoWaterGasDiameter = QStringLiteral("0");

@@ -15,14 +15,13 @@ constexpr int StartPage = 10;
 struct EditionCase {
     const char *name;
     const metal::Edition &(*edition)();
-    QList<int> pagesToCome; // listed, but not filled yet
 };
 
 void PrintTo(const EditionCase &edition, std::ostream *out) { *out << edition.name; }
 
 const EditionCase editions[] = {
-    {"Stalmera3", metal::stalmera3, {35}},
-    {"Stalmera", metal::stalmera, {35}},
+    {"Stalmera3", metal::stalmera3},
+    {"Stalmera", metal::stalmera},
 };
 
 QList<int> linkedPages(const metal::Edition &edition)
@@ -72,14 +71,12 @@ TEST_P(Registry, EveryPageIsReachable)
     }
 }
 
-TEST_P(Registry, EveryPageHasItsBuilderButThoseStillToCome)
+TEST_P(Registry, EveryPageHasItsBuilder)
 {
-    QList<int> withoutBuilder;
     for (const metal::PageEntry &entry : edition.pages) {
-        if (!entry.build)
-            withoutBuilder << entry.number;
+        SCOPED_TRACE(entry.number);
+        EXPECT_NE(entry.build, nullptr);
     }
-    EXPECT_EQ(withoutBuilder, GetParam().pagesToCome);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, Registry, testing::ValuesIn(editions),

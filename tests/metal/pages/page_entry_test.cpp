@@ -5,10 +5,6 @@
 
 namespace {
 
-const QList<int> filledPages = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 13, 15, 16, 17, 18, 22, 23,
-                                24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41,
-                                42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57};
-
 TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
 {
     RecordingHost host;
@@ -21,7 +17,7 @@ TEST(Catalog, CreatesEveryPageCheaplyAndBuildsItOnDemand)
         EXPECT_EQ(page->number(), entry.number);
         EXPECT_TRUE(page->children().isEmpty());
         page->ensureBuilt();
-        EXPECT_EQ(!page->children().isEmpty(), filledPages.contains(entry.number));
+        EXPECT_FALSE(page->children().isEmpty());
         // The series beam, cast-iron pipe and thermocouple wire pages compose their texts from a choice.
         if (entry.number != 3 && entry.number != 38 && entry.number != 55) {
             EXPECT_EQ(page->statusText(), QString("status %1").arg(entry.number));

@@ -1,0 +1,157 @@
+#include "seamless.h"
+
+#include "pattern_page.h"
+
+#include <platform/combobox.h>
+#include <platform/edit.h>
+
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace metal {
+
+namespace seamless {
+
+namespace {
+
+const QString SFirstNoteLine = QStringLiteral("Label233");
+const QString SSecondNoteLine = QStringLiteral("Label234");
+
+const SizeNote SContractualUseNote = {QStringLiteral("Применяют в договорно-правовых отношениях"),
+                                      QStringLiteral("по экономическому и научно-техническому сотрудничеству")};
+const SizeNote SBracketedSizesNote = {QStringLiteral("Размеры труб, взятые в скобки, при проекти- "),
+                                      QStringLiteral("ровании нового оборудования не применять.")};
+
+// The diameter positions that take the contractual-use note: the starred sizes and 168.
+constexpr int contractualUsePositions[] = {1,  2,  3,  5,  7,  8,  10, 11, 13, 15, 16, 18, 20,
+                                           23, 24, 30, 35, 45, 46, 47, 55, 58, 61, 64, 68};
+
+// The diameter change: the note's lines, hidden until the first diameter is chosen, show from now
+// on.
+void ComboBox44Change(PatternPage &page)
+{
+    page.component(SFirstNoteLine)->show();
+    page.component(SSecondNoteLine)->show();
+    followDiameter(page);
+}
+
+// A wall change starts the input afresh.
+void ComboBox45Change(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    c.inputEdit->setText(SDefaultInput);
+    c.resultEdit->clear();
+}
+
+// The header diameter selects the walls' header too and asks for data with the warning box.
+void Button69Click(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    if (c.sizeCombo->itemIndex() == 0) {
+        c.subSizeCombo->setItemIndex(0);
+        c.resultEdit->setText(page.description().noChoiceText);
+        page.host().showNoDataWarning();
+        return;
+    }
+    c.resultEdit->setText(result(page.description(), page.choice(), c.inputEdit->text()));
+}
+
+} // namespace
+
+const SizeNote &sizeNote(int diameterPosition)
+{
+    return std::ranges::binary_search(contractualUsePositions, diameterPosition) ? SContractualUseNote
+                                                                                 : SBracketedSizesNote;
+}
+
+// The wall list first shows its first item, whose text stays over the new walls; the header
+// diameter leaves only the walls' header, and no diameter the walls as they are.
+void followDiameter(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    const SizeNote &note = sizeNote(c.sizeCombo->itemIndex());
+    pattern::writeCaption(page.component<QLabel>(SSecondNoteLine), note.second);
+    pattern::writeCaption(page.component<QLabel>(SFirstNoteLine), note.first);
+    c.resultEdit->clear();
+    c.subSizeCombo->setItemIndex(0);
+    if (c.sizeCombo->itemIndex() == 0)
+        c.subSizeCombo->setItems({SNoSelection});
+    else
+        pattern::refillSubSizes(page);
+}
+
+QString result(const PageDescription &page, const Choice &choice, const QString &input)
+{
+    const std::optional<Factors> factors = chosenFactors(page, choice);
+    if (factors && std::isnan(factors->mass))
+        return page.noChoiceText;
+    return patternResult(page, choice, input);
+}
+
+} // namespace seamless
+
+PageDescription seamlessPipePage(const UnitWords &units)
+{
+    using namespace seamless;
+    PageDescription page;
+    page.names = {.modeGroup = 34,
+                  .sizeCaption = 194,
+                  .sizeCombo = 44,
+                  .subSizeCaption = 196,
+                  .subSizeCombo = 45,
+                  .inputCaption = 198,
+                  .inputEdit = 68,
+                  .inputUnit = 199,
+                  .resultBox = 35,
+                  .resultCaption = 200,
+                  .resultEdit = 69,
+                  .resultUnit = 201,
+                  .calcButton = 69,
+                  .clearButton = 70};
+    page.layout = {.modeGroup = {24, 16, 321, 89},
+                   .sizeCaption = {32, 112},
+                   .sizeCombo = {32, 128, 97},
+                   .subSizeCaption = {216, 112},
+                   .subSizeCombo = {216, 128, 89},
+                   .inputCaption = {96, 224},
+                   .inputEdit = {144, 216, 65},
+                   .inputUnit = {216, 224},
+                   .resultBox = {24, 248, 321, 73},
+                   .resultCaption = {48, 40},
+                   .resultEdit = {88, 32, 121},
+                   .resultUnit = {216, 40},
+                   .calcButton = {184, 336, 75, 25},
+                   .clearButton = {272, 336, 75, 25}};
+    page.words = lengthWords(units);
+    page.designWords.massUnit = SKilogramsPluralUnit;
+    page.sizeCaption = SOuterDiameterCaption;
+    page.subSizeCaption = SWallCaption;
+    page.calcCaption = SComputeButtonCaption;
+    page.pairs = pipeRows();
+    page.modeClear = ModeClear::BeforeCaptions;
+    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input, ClearStep::Result};
+    page.on.sizeComboChange = ComboBox44Change;
+    page.on.subSizeComboChange = ComboBox45Change;
+    page.on.calcButtonClick = Button69Click;
+    page.extras = {
+        {Extra::Label, "Label195", SMillimetresUnit, {136, 136}},
+        {Extra::Label, "Label197", SMillimetresUnit, {312, 136}},
+        {.kind = Extra::Label, .name = "Label232", .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
+        {.kind = Extra::Label,
+         .name = SFirstNoteLine,
+         .text = SBracketedSizesNote.first,
+         .at = {104, 168},
+         .visible = false},
+        {.kind = Extra::Label,
+         .name = SSecondNoteLine,
+         .text = SBracketedSizesNote.second,
+         .at = {32, 184},
+         .visible = false},
+    };
+    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
+                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    return page;
+}
+
+} // namespace metal
