@@ -1,5 +1,7 @@
 #include "rolled_pages.h"
+
 #include "texts.h"
+#include <metal/editions/stalmera.h>
 
 #include <metal/pages/calculation.h>
 #include <metal/pages/steel_tape.h>
@@ -206,23 +208,13 @@ TEST_F(TapePage, InputEmptiesItselfOnTheFocus)
 
 // The earlier edition ends each width item with a tab: the lists and results are the same, since
 // the page reads positions only.
-metal::PageDescription tapeWithTabbedWidths(const metal::UnitWords &units)
+TEST(TapeWidthItems, EndInATabInTheEarlierEdition)
 {
-    metal::PageDescription page = metal::steelTapePage(units);
-    page.sizeItemEnd = "\t";
-    return page;
-}
-
-TEST(TapeWidthItems, MayEndInATab)
-{
-    const metal::PageDescription page = tapeWithTabbedWidths(metal::stalmera3().units);
-    const QStringList items = metal::sizeItems(page, 0);
-    EXPECT_EQ(items.first(), NotSelected);
-    EXPECT_EQ(items[1], "20\t");
-    EXPECT_EQ(items[1].size(), 3);
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 10, .subSize = 9}, "1"), "1,374");
-
-    PageDriver p{metal::PageEntry{39, "", tapeWithTabbedWidths}};
+    PageDriver p(39, metal::stalmera());
+    EXPECT_EQ(p.combo("ComboBox52")->itemText(0), NotSelected);
+    EXPECT_EQ(p.combo("ComboBox52")->itemText(1), "20\t");
+    EXPECT_EQ(p.combo("ComboBox52")->itemText(1).size(), 3);
+    EXPECT_EQ(p.text("ComboBox52"), NotSelected);
     p.pick("ComboBox52", 10);
     EXPECT_EQ(p.combo("ComboBox52")->itemText(10), "50\t");
     EXPECT_EQ(p.combo("ComboBox53")->count(), 10);
