@@ -90,7 +90,7 @@ TForm1::TForm1()
 
     buildMenu();
 
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
+    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
     statusBar->setFixedHeight(19);
     infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), 500);
     clockPanel_ = statusBar->addFillingPanel(QStringLiteral("ClockPanel"));

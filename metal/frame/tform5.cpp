@@ -93,7 +93,7 @@ void TForm5::createMenu()
 QWidget *TForm5::createClientArea()
 {
     const FrameGeometry &at = edition_.geometry;
-    auto *client = new platform::Surface;
+    auto *client = new platform::Surface(this); // in the window, so that its controls are measured in its font
     client->setFixedSize(at.client.width(), at.client.height() - StatusBarHeight);
     if (!edition_.windowStatus.isEmpty())
         client->onMouseMove.bind([this] { FormMouseMove(); });
@@ -158,7 +158,7 @@ void TForm5::createPages()
 
 void TForm5::createStatusLine()
 {
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
+    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
     statusBar->setFixedSize(edition_.geometry.client.width(), StatusBarHeight);
     if (edition_.parts.statusPanels) {
         infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), InfoPanelWidth);
