@@ -1,31 +1,37 @@
 #include "fonts.h"
 
-#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
-#include <algorithm>
 #include <qpa/qplatformfontdatabase.h>
 
 namespace platform {
 
+namespace {
+
+// The first of the metric-compatible families that this machine has becomes an alias of each name in
+// Qt's font database: a font asked for by one of them is that family at once. (A substitution would
+// cost a fontconfig search for fallbacks of each missing name, and of the family, per script.)
+void registerAliases()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family : {"Liberation Sans", "Arimo", "DejaVu Sans"}) {
+        if (!installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            continue;
+        for (const char *name : {"Arial", "Tahoma", "MS Sans Serif"})
+            QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(family), QString::fromLatin1(name));
+        return;
+    }
+}
+
+} // namespace
+
 void installFontSubstitutes()
 {
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("DejaVu Sans")};
-    // Resolved once: the first of them that this machine has. Made an alias of each name in Qt's
-    // font database, it is found under that name at once; otherwise every name and script costs a
-    // fontconfig search for fallbacks of a family that is not there.
-    const QStringList installed = QFontDatabase::families();
-    const auto found = std::find_if(sans.begin(), sans.end(), [&](const QString &family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    });
-    for (const char *family : {"Arial", "Tahoma", "MS Sans Serif"}) {
-        const QString name = QString::fromLatin1(family);
-        if (found != sans.end())
-            QPlatformFontDatabase::registerAliasToFontFamily(*found, name);
-        // Still the mapping should the font database be built anew, without the aliases.
-        QFont::insertSubstitutions(name, sans);
-    }
+    registerAliases();
+    // A font database built anew, when fonts are added or removed, has lost them.
+    static const QMetaObject::Connection again =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, registerAliases);
 }
 
 } // namespace platform

@@ -30,4 +30,17 @@ TEST(Fonts, TheLayoutFamiliesAreTheMetricCompatibleFamilyUnderTheirOwnNames)
     }
 }
 
+TEST(Fonts, TheMappingOutlastsAFontDatabaseBuiltAnew)
+{
+    platform::installFontSubstitutes();
+    // Adding a font builds the database anew.
+    const int added =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+    ASSERT_GE(added, 0);
+    for (const char *name : {"Tahoma", "Arial", "MS Sans Serif"})
+        EXPECT_EQ(QFontInfo(QFont(name, 8)).family(), "Liberation Sans") << name;
+    QFontDatabase::removeApplicationFont(added);
+    EXPECT_EQ(QFontInfo(QFont("Tahoma", 8)).family(), "Liberation Sans");
+}
+
 } // namespace
