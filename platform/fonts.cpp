@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <qpa/qplatformfontdatabase.h>
 
 namespace platform {
@@ -14,12 +15,16 @@ namespace {
 // cost a fontconfig search for fallbacks of each missing name, and of the family, per script.)
 void registerAliases()
 {
-    const QStringList installed = QFontDatabase::families();
+    const QStringList installed = QFontDatabase::families(); // "<family>" or "<family> [<foundry>]"
     for (const char *family : {"Liberation Sans", "Arimo", "DejaVu Sans"}) {
-        if (!installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+        const QString name = QString::fromLatin1(family);
+        if (!std::any_of(installed.begin(), installed.end(), [&](const QString &entry) {
+                return entry.compare(name, Qt::CaseInsensitive) == 0
+                       || entry.startsWith(name + QStringLiteral(" ["), Qt::CaseInsensitive);
+            }))
             continue;
-        for (const char *name : {"Arial", "Tahoma", "MS Sans Serif"})
-            QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(family), QString::fromLatin1(name));
+        for (const char *alias : {"Arial", "Tahoma", "MS Sans Serif"})
+            QPlatformFontDatabase::registerAliasToFontFamily(name, QString::fromLatin1(alias));
         return;
     }
 }
