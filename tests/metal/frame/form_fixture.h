@@ -71,6 +71,13 @@ struct FormFixture : testing::Test {
     QString activePage() const { return frame()->activePage() ? frame()->activePage()->objectName() : QString(); }
     void waitForFrame() const { QTRY_VERIFY_WITH_TIMEOUT(!frame()->isAnimating(), 2000); }
 
+    // The link list of a category; a closed category makes it on this request, as on its first opening.
+    platform::LinkList *linkList(int category) const
+    {
+        find<platform::ButtonBarPage>(QStringLiteral("abcButtonPage%1").arg(category))->list();
+        return find<platform::LinkList>(QStringLiteral("abcButtonList%1").arg(category));
+    }
+
     // The user's way to a link: the tab, the category, the item.
     void clickLink(int tab, int category, int row) const
     {
