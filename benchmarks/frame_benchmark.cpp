@@ -1,3 +1,7 @@
+#include "against_floor.h"
+#include "bare_window.h"
+
+#include <construction/form1.h>
 #include <metal/editions/stalmera3.h>
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
@@ -22,23 +26,46 @@ protected:
     }
 };
 
-// Stalmera3's main window from construction until its first paint, offscreen.
-void BuildAndShowMainWindow(benchmark::State &state)
-{
-    for (auto _ : state) {
+// A window shown offscreen; destroyed with what it left for deferred deletion.
+struct Shown {
+    std::unique_ptr<QWidget> window;
+
+    explicit Shown(std::unique_ptr<QWidget> made) : window(std::move(made))
+    {
         PaintWatcher watcher;
-        auto form = std::make_unique<metal::TForm5>(metal::stalmera3());
-        form->installEventFilter(&watcher);
-        form->show();
+        window->installEventFilter(&watcher);
+        window->show();
         while (!watcher.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        state.PauseTiming();
-        form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        window->removeEventFilter(&watcher);
     }
+    Shown(Shown &&) = default;
+    ~Shown()
+    {
+        if (!window)
+            return;
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+Shown bareWindow() { return Shown(std::make_unique<bench::BareWindow>()); }
+
+// A main window from its construction until its first paint, offscreen, against the bare window.
+void Stalmera3MainWindow(benchmark::State &state)
+{
+    bench::againstFloor(
+        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<metal::TForm5>(metal::stalmera3())); },
+        bareWindow);
 }
-BENCHMARK(BuildAndShowMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Stalmera3MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void Kladomer3MainWindow(benchmark::State &state)
+{
+    bench::againstFloor(
+        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<construction::TForm1>()); }, bareWindow);
+}
+BENCHMARK(Kladomer3MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -48,6 +75,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera3);
+    Q_INIT_RESOURCE(construction);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,6 +15,7 @@
 #include <platform/desktop.h>
 #include <platform/errors.h>
 #include <platform/events.h>
+#include <platform/pictures.h>
 #include <platform/statusbar.h>
 #include <platform/timetext.h>
 #include <platform/treeview.h>
@@ -29,8 +30,6 @@
 namespace construction {
 
 namespace {
-
-enum class Work { Home, Section, Brickwork, Foundations, Gates, Painting, Underlayers, Tiles, Grass };
 
 // One node of the tree of works, in flat-index order.
 struct WorkNode {
@@ -67,7 +66,7 @@ constexpr int NodeCount = int(std::size(Nodes));
 
 const QUrl ShopAddress(QStringLiteral("https://shop.example.org/"));
 
-QIcon picture(const char *file) { return QIcon(QStringLiteral(":/construction/") + QLatin1String(file)); }
+QIcon picture(const char *file) { return platform::icon(QStringLiteral(":/construction/") + QLatin1String(file)); }
 
 } // namespace
 
@@ -87,29 +86,11 @@ TForm1::TForm1()
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(304, 56, 337, 537);
     (new HistoryPane(history_, client))->setGeometry(8, 600, 633, 49);
-
-    // Built inside the page area, so that they are laid out in the window's font.
-    homePage_ = new HomePage(pages_);
-    sectionPage_ = new SectionPage(pages_);
-    brickworkPage_ = new BrickworkPage(history_, pages_);
-    QWidget *const byWork[] = {homePage_, // in the order of Work
-                               sectionPage_,
-                               brickworkPage_,
-                               new FoundationsPage(history_, pages_),
-                               new GatesPage(history_, pages_),
-                               new PaintingPage(history_, pages_),
-                               new UnderlayersPage(history_, pages_),
-                               new TilesPage(history_, pages_),
-                               new GrassPage(pages_)};
-    for (QWidget *page : byWork)
-        pages_->addWidget(page);
-    for (const WorkNode &node : Nodes)
-        nodePages_ << byWork[int(node.page)];
-    pages_->setCurrentWidget(homePage_);
+    pages_->setCurrentWidget(page(Work::Home));
 
     buildMenu();
 
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
+    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
     statusBar->setFixedHeight(19);
     infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), 500);
     clockPanel_ = statusBar->addFillingPanel(QStringLiteral("ClockPanel"));
@@ -126,6 +107,29 @@ TForm1::TForm1()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+// A work's page, made on its first showing: a run that never opens a work does not pay for its page.
+// Made inside the page area, so that it is laid out in the window's font; its controls follow the
+// history pane in the tab order, as they did when every page was made at start.
+QWidget *TForm1::page(Work work)
+{
+    QWidget *&page = workPages_[std::size_t(work)];
+    if (!page) {
+        switch (work) {
+            case Work::Home: page = new HomePage(pages_); break;
+            case Work::Section: page = new SectionPage(pages_); break;
+            case Work::Brickwork: page = new BrickworkPage(history_, pages_); break;
+            case Work::Foundations: page = new FoundationsPage(history_, pages_); break;
+            case Work::Gates: page = new GatesPage(history_, pages_); break;
+            case Work::Painting: page = new PaintingPage(history_, pages_); break;
+            case Work::Underlayers: page = new UnderlayersPage(history_, pages_); break;
+            case Work::Tiles: page = new TilesPage(history_, pages_); break;
+            case Work::Grass: page = new GrassPage(pages_); break;
+        }
+        pages_->addWidget(page);
+    }
+    return page;
+}
+
 void TForm1::buildTree(QWidget *client)
 {
     tree_ = new platform::TreeView(QStringLiteral("TreeView1"), client);
@@ -135,8 +139,8 @@ void TForm1::buildTree(QWidget *client)
     tree_->setIndentation(19);
     tree_->setIconSize(QSize(16, 16));
     tree_->setAutoExpand(true);
-    const QPixmap node(QStringLiteral(":/construction/node.png"));
-    const QPixmap selectedNode(QStringLiteral(":/construction/node_selected.png"));
+    const QPixmap node = platform::picture(QStringLiteral(":/construction/node.png"));
+    const QPixmap selectedNode = platform::picture(QStringLiteral(":/construction/node_selected.png"));
     for (const WorkNode &work : Nodes) {
         QIcon icon(node);
         icon.addPixmap(work.markedWhenSelected ? selectedNode : node, QIcon::Selected);
@@ -221,10 +225,10 @@ bool TForm1::showSelectedNode()
     const WorkNode &node = Nodes[index];
     infoPanel_->setText(QStringLiteral("Текущий расчет: ") + QString::fromUtf16(node.text));
     if (node.section)
-        sectionPage_->setTitle(QString::fromUtf16(node.section));
+        static_cast<SectionPage *>(page(Work::Section))->setTitle(QString::fromUtf16(node.section));
     if (node.wall >= 0)
-        brickworkPage_->chooseWall(node.wall);
-    pages_->setCurrentWidget(nodePages_[index]);
+        static_cast<BrickworkPage *>(page(Work::Brickwork))->chooseWall(node.wall);
+    pages_->setCurrentWidget(page(node.page));
     return true;
 }
 
@@ -236,7 +240,7 @@ void TForm1::TreeView1Click()
         history_.append(choiceLine(QString::fromUtf16(Nodes[tree_->selectedIndex()].text)));
 }
 
-void TForm1::ToolButton1Click() { pages_->setCurrentWidget(homePage_); }
+void TForm1::ToolButton1Click() { pages_->setCurrentWidget(page(Work::Home)); }
 
 void TForm1::ToolButton8Click() { moveSelection(-1); }
 

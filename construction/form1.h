@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QLabel;
 class QStackedWidget;
 
@@ -13,8 +15,8 @@ class TreeView;
 
 namespace construction {
 
-class BrickworkPage;
-class SectionPage;
+// The kinds of page that the nodes of the tree of works show.
+enum class Work { Home, Section, Brickwork, Foundations, Gates, Painting, Underlayers, Tiles, Grass };
 
 // The error boxes' caption.
 inline const QString ApplicationTitle = QStringLiteral("Kladomer");
@@ -33,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *page(Work work);
     void buildToolBar(QWidget *client);
     void buildMenu();
     void buildTree(QWidget *client);
@@ -56,10 +59,7 @@ private:
     HistoryLog history_; // the pages append to it, the pane shows it, the saves write it
     platform::TreeView *tree_;
     QStackedWidget *pages_;
-    QWidget *homePage_;
-    SectionPage *sectionPage_;
-    BrickworkPage *brickworkPage_;
-    QList<QWidget *> nodePages_; // the page of each node, by flat index
+    std::array<QWidget *, std::size_t(Work::Grass) + 1> workPages_{}; // by Work, made on first showing
     QLabel *infoPanel_;
     QLabel *clockPanel_;
     QString currentTimeText_;

@@ -14,13 +14,19 @@ TForm2::TForm2() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     setFont(windowFont());
     setFixedSize(297, 689);
     move(827, 193);
+}
 
-    auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setPlainText(QStringLiteral("История произведенных расчетов программой \n\"Кладомер\""));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(memo);
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !layout()) {
+        auto *memo = new QPlainTextEdit(this);
+        memo->setObjectName(QStringLiteral("Memo1"));
+        memo->setPlainText(QStringLiteral("История произведенных расчетов программой \n\"Кладомер\""));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(memo);
+    }
+    QWidget::setVisible(visible);
 }
 
 } // namespace construction

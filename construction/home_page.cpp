@@ -2,6 +2,8 @@
 
 #include "sheet.h"
 
+#include <platform/pictures.h>
+
 #include <QPlainTextEdit>
 #include <QTextOption>
 
@@ -13,7 +15,7 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &file, co
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap(QStringLiteral(":/construction/") + file));
+    picture->setPixmap(platform::picture(QStringLiteral(":/construction/") + file));
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(place);
     return picture;

@@ -3,6 +3,7 @@
 #include "history_log.h"
 
 #include <platform/numbers.h>
+#include <platform/pictures.h>
 
 namespace construction {
 
@@ -56,7 +57,7 @@ platform::Button *addButton(QWidget *parent, const QString &name, const QString 
     auto *button = new platform::Button(name, caption, parent);
     button->setGeometry(place);
     if (!glyph.isEmpty())
-        button->setIcon(QIcon(glyph));
+        button->setIcon(platform::icon(glyph));
     return button;
 }
 

@@ -4,6 +4,7 @@
 
 #include <platform/clicklabel.h>
 #include <platform/numbers.h>
+#include <platform/pictures.h>
 
 #include <array>
 
@@ -69,7 +70,7 @@ TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), hi
     for (int i = 0; i < int(Pictures.size()); ++i) {
         const TilePicture &picture = Pictures[i];
         auto *image = new platform::ClickLabel(QString::fromLatin1(picture.name), looks);
-        const QPixmap pixmap(QStringLiteral(":/construction/") + QString::fromLatin1(picture.file));
+        const QPixmap pixmap = platform::picture(QStringLiteral(":/construction/") + QString::fromLatin1(picture.file));
         image->setPixmap(pixmap);
         image->setAlignment(Qt::AlignCenter);
         image->setGeometry(lefts[i % 5], i < 5 ? 16 : 72, pixmap.width(), pixmap.height());

@@ -11,13 +11,33 @@ namespace {
 constexpr int ButtonHeight = 18;
 }
 
-ButtonBarPage::ButtonBarPage(const QString &name, const QString &caption, LinkList *list)
-    : caption_(caption), list_(list)
+ButtonBarPage::ButtonBarPage(const QString &name, const QString &caption, std::function<LinkList *()> makeList)
+    : caption_(caption), makeList_(std::move(makeList))
 {
     setObjectName(name);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list);
+}
+
+LinkList *ButtonBarPage::list()
+{
+    if (!list_) {
+        list_ = makeList_();
+        layout()->addWidget(list_);
+        // Made while the category shows: shown and placed at once, as if it had always been there
+        // (the layout places no hidden widget).
+        if (isVisible()) {
+            list_->show();
+            layout()->activate();
+        }
+    }
+    return list_;
+}
+
+void ButtonBarPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    list();
 }
 
 ButtonBar::ButtonBar(const QString &name, QWidget *parent) : QWidget(parent), layout_(new QVBoxLayout(this))

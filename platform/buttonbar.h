@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QVBoxLayout;
 
@@ -11,17 +13,23 @@ namespace platform {
 class LinkList;
 
 // One category of a ButtonBar: a caption on the bar's button and the link list shown while open.
+// The list is made on the category's first showing, or by the first call of list(): a column of
+// many categories starts with only the open one's list.
 class ButtonBarPage : public QWidget {
     Q_OBJECT
 public:
-    ButtonBarPage(const QString &name, const QString &caption, LinkList *list);
+    ButtonBarPage(const QString &name, const QString &caption, std::function<LinkList *()> makeList);
 
     QString caption() const { return caption_; }
-    LinkList *list() const { return list_; }
+    LinkList *list();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString caption_;
-    LinkList *list_;
+    std::function<LinkList *()> makeList_;
+    LinkList *list_ = nullptr;
 };
 
 // A column of category buttons of which one is open at a time and shows its list between the

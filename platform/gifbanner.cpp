@@ -11,7 +11,6 @@ GifBanner::GifBanner(const QString &name, const QString &fileName, QWidget *pare
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setMovie(movie_);
-    movie_->jumpToFrame(0);
 }
 
 void GifBanner::setAnimate(bool animate)

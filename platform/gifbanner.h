@@ -6,7 +6,8 @@ class QMovie;
 
 namespace platform {
 
-// An animated picture (a GIF played in a loop as the file asks) with a hand cursor.
+// An animated picture (a GIF played in a loop as the file asks) with a hand cursor. Its frames are
+// read once the animation starts.
 // onClick and onMouseMove are raised for clicks and mouse moves over it.
 class GifBanner : public ClickLabel {
     Q_OBJECT

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int HorizontalMargin = 6;
 constexpr int VerticalMargin = 3;
-const QColor HighlightColor = Qt::blue;
 
 // Draws a caption as link text on the list's own background, wrapped to the list's width.
 class LinkDelegate : public QStyledItemDelegate {
@@ -19,12 +18,21 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const bool marked = option.state & (QStyle::State_MouseOver | QStyle::State_Selected);
+        const LinkLook &look = list_->look();
+        QColor color = look.text;
+        bool underlined = false;
+        if (option.state & QStyle::State_MouseOver) {
+            color = look.hot;
+            underlined = look.hotUnderlined;
+        } else if ((option.state & QStyle::State_Selected) && look.selected.isValid()) {
+            color = look.selected;
+            underlined = look.selectedUnderlined;
+        }
         QFont font = option.font;
-        font.setUnderline(marked);
+        font.setUnderline(underlined);
         painter->save();
         painter->setFont(font);
-        painter->setPen(marked ? HighlightColor : list_->itemColor());
+        painter->setPen(color);
         painter->drawText(textRect(option.rect), textFlags, index.data().toString());
         painter->restore();
     }
@@ -75,9 +83,9 @@ void LinkList::addLink(const QString &caption, QObject *link)
 
 QObject *LinkList::link(int row) const { return links_.value(row); }
 
-void LinkList::setItemColor(const QColor &color)
+void LinkList::setLook(const LinkLook &look)
 {
-    itemColor_ = color;
+    look_ = look;
     viewport()->update();
 }
 
@@ -95,8 +103,8 @@ void LinkList::paintEvent(QPaintEvent *event)
     {
         QPainter painter(viewport());
         QLinearGradient gradient(0, 0, 0, viewport()->height());
-        gradient.setColorAt(0, Qt::red);
-        gradient.setColorAt(1, Qt::yellow);
+        gradient.setColorAt(0, look_.top);
+        gradient.setColorAt(1, look_.bottom);
         painter.fillRect(viewport()->rect(), gradient);
     }
     QListWidget::paintEvent(event);

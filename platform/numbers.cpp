@@ -3,9 +3,12 @@
 #include "errors.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -28,53 +31,115 @@ locale_t cLocale()
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+constexpr int SignificantDigits = 18; // all that the extended format holds
+
+__extension__ typedef unsigned __int128 Wide;
+
+// numerator / denominator rounded to nearest, ties to even, as the C library's printf rounds.
+Wide divideRounded(Wide numerator, Wide denominator)
+{
+    const Wide quotient = numerator / denominator;
+    const Wide twiceRest = 2 * (numerator % denominator);
+    return quotient + (twiceRest > denominator || (twiceRest == denominator && (quotient & 1)));
+}
+
+// The first 18 significant digits of a positive finite value, rounded as printf("%.17Le") rounds
+// them, into `digits`; returns the exponent: value ~ 0.d1d2...d18 * 10^exponent. Between 2^-6 and
+// 2^127 (all results of a page) the digits come exactly from 128-bit integers, much faster than
+// from printf, which writes the others.
+int significantDigits(long double value, char *digits)
+{
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(value, &binaryExponent); // value = fraction * 2^binaryExponent
+    if (binaryExponent < -5 || binaryExponent > 127) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+        int count = 0;
+        const char *p = buffer;
+        for (; *p != 'e'; ++p)
+            if (*p != '.')
+                digits[count++] = *p;
+        return std::atoi(p + 1) + 1;
+    }
+    // value = mantissa * 2^shift, and 10^power <= value < 10^(power + 2).
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = binaryExponent - 64;
+    int power = int(std::floor((binaryExponent - 1) * 0.30102999566398120)); // log10(2)
+    constexpr std::uint64_t Least = 100'000'000'000'000'000;                 // 10^17
+    Wide scaled;                                                             // value * 10^(17 - power)
+    for (;;) {
+        Wide numerator = mantissa, denominator = 1;
+        for (int k = power; k < 17; ++k)
+            numerator *= 10;
+        for (int k = 17; k < power; ++k)
+            denominator *= 10;
+        if (shift >= 0)
+            numerator <<= shift;
+        else
+            denominator <<= -shift;
+        if (numerator / denominator >= 10 * Wide(Least)) {
+            ++power; // the value is 10^(power + 1) or more
+            continue;
+        }
+        scaled = divideRounded(numerator, denominator);
+        break;
+    }
+    if (scaled == 10 * Wide(Least)) { // rounded up to the next power of ten
+        scaled = Least;
+        ++power;
+    }
+    auto integer = static_cast<std::uint64_t>(scaled);
+    for (int k = SignificantDigits - 1; k >= 0; --k, integer /= 10)
+        digits[k] = char('0' + integer % 10);
+    return power + 1;
+}
+
 } // namespace
 
 long double parseInput(const QString &text)
 {
     const QString separator = QLocale().decimalPoint();
-    int i = 0;
-    const int n = text.size();
+    const qsizetype n = text.size();
+    // The text with a point for the separator: no character gives more than one, so n + 1 with the end.
+    QVarLengthArray<char, 64> normal(n + 1);
+    char *out = normal.data();
+    qsizetype i = 0;
     auto skipBlanks = [&] {
         while (i < n && text[i] == u' ')
             ++i;
     };
+    auto copySign = [&] {
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            *out++ = char(text[i++].unicode());
+    };
+    auto copyDigits = [&] {
+        const qsizetype first = i;
+        while (i < n && isDigit(text[i]))
+            *out++ = char(text[i++].unicode());
+        return i - first;
+    };
 
-    QByteArray normal;
     skipBlanks();
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        normal += char(text[i++].unicode());
-    int mantissaDigits = 0;
-    while (i < n && isDigit(text[i])) {
-        normal += char(text[i++].unicode());
-        ++mantissaDigits;
-    }
-    if (!separator.isEmpty() && text.mid(i, separator.size()) == separator) {
+    copySign();
+    qsizetype mantissaDigits = copyDigits();
+    if (!separator.isEmpty() && QStringView(text).sliced(i).startsWith(separator)) {
         i += separator.size();
-        normal += '.';
-        while (i < n && isDigit(text[i])) {
-            normal += char(text[i++].unicode());
-            ++mantissaDigits;
-        }
+        *out++ = '.';
+        mantissaDigits += copyDigits();
     }
     if (mantissaDigits == 0)
         invalidNumber(text);
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        normal += 'e';
+        *out++ = 'e';
         ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            normal += char(text[i++].unicode());
-        int exponentDigits = 0;
-        while (i < n && isDigit(text[i])) {
-            normal += char(text[i++].unicode());
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
+        copySign();
+        if (copyDigits() == 0)
             invalidNumber(text);
     }
     skipBlanks();
     if (i != n)
         invalidNumber(text);
+    *out = '\0';
 
     errno = 0;
     const long double value = strtold_l(normal.constData(), nullptr, cLocale());
@@ -93,54 +158,69 @@ QString formatGeneral(long double value, int precision, int exponentDigits)
         return QStringLiteral("0");
     precision = qBound(1, precision, 18);
 
-    // The value's first 18 significant digits (all that the extended format holds), then the
-    // rounding to `precision` digits on those decimal digits, halves away from zero.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    QByteArray digits;
-    const char *p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    int exponent = std::atoi(p + 1) + 1; // value = 0.d1d2... * 10^exponent
-
-    const bool roundUp = precision < digits.size() && digits[precision] >= '5';
-    digits.truncate(precision);
+    // The value's first 18 significant digits, then the rounding to `precision` digits on those
+    // decimal digits, halves away from zero.
+    char digits[SignificantDigits];
+    int exponent = significantDigits(std::fabs(value), digits); // value = 0.d1d2... * 10^exponent
+    const bool roundUp = precision < SignificantDigits && digits[precision] >= '5';
+    int count = precision;
     if (roundUp) {
-        int k = precision - 1;
+        int k = count - 1;
         while (k >= 0 && digits[k] == '9')
             digits[k--] = '0';
         if (k >= 0) {
             ++digits[k];
         } else {
-            digits.prepend('1');
-            digits.truncate(precision);
+            digits[0] = '1'; // 99..9 became 100..0: one digit more, the last one dropped
             ++exponent;
         }
     }
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
+    // Written in place: the sign, the digits, the separator, up to three zeros or the exponent.
     const QString separator = QLocale().decimalPoint();
-    QString out = value < 0 ? QStringLiteral("-") : QString();
-    const QString d = QString::fromLatin1(digits);
+    QVarLengthArray<char16_t, 64> text(32 + separator.size() + std::max(exponentDigits, 0));
+    char16_t *out = text.data();
+    auto put = [&](const char *from, int size) {
+        for (int k = 0; k < size; ++k)
+            *out++ = char16_t(from[k]);
+    };
+    auto putSeparator = [&] { out = std::copy(separator.utf16(), separator.utf16() + separator.size(), out); };
+    auto putZeros = [&](int size) {
+        for (int k = 0; k < size; ++k)
+            *out++ = u'0';
+    };
+    if (value < 0)
+        *out++ = u'-';
     if (exponent > precision || exponent < -3) {
-        out += d.left(1);
-        if (d.size() > 1)
-            out += separator + d.mid(1);
+        put(digits, 1);
+        if (count > 1) {
+            putSeparator();
+            put(digits + 1, count - 1);
+        }
         const int e = exponent - 1;
-        out += u'E';
+        *out++ = u'E';
         if (e < 0)
-            out += u'-';
-        out += QString::number(std::abs(e)).rightJustified(exponentDigits, u'0');
+            *out++ = u'-';
+        char exponentText[8];
+        const int exponentLength = std::snprintf(exponentText, sizeof exponentText, "%d", std::abs(e));
+        putZeros(exponentDigits - exponentLength);
+        put(exponentText, exponentLength);
     } else if (exponent <= 0) {
-        out += u'0' + separator + QString(-exponent, u'0') + d;
-    } else if (d.size() <= exponent) {
-        out += d + QString(exponent - d.size(), u'0');
+        put("0", 1);
+        putSeparator();
+        putZeros(-exponent);
+        put(digits, count);
+    } else if (count <= exponent) {
+        put(digits, count);
+        putZeros(exponent - count);
     } else {
-        out += d.left(exponent) + separator + d.mid(exponent);
+        put(digits, exponent);
+        putSeparator();
+        put(digits + exponent, count - exponent);
     }
-    return out;
+    return QStringView(text.constData(), out - text.constData()).toString();
 }
 
 namespace fp {

@@ -18,12 +18,14 @@ void RotatedLabel::paintEvent(QPaintEvent *)
         QPoint offset;
         QPalette::ColorRole role;
     } layers[] = {{{1, 1}, QPalette::Light}, {{-1, -1}, QPalette::Dark}, {{0, 0}, QPalette::Button}};
+    const bool upwards = angle_ == 90;
     for (const auto &layer : layers) {
         painter.save();
-        painter.translate(layer.offset.x(), height() + layer.offset.y());
-        painter.rotate(-90);
+        painter.translate(layer.offset.x(), (upwards ? height() : 0) + layer.offset.y());
+        if (upwards)
+            painter.rotate(-90);
         painter.setPen(palette().color(layer.role));
-        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
+        painter.drawText(upwards ? QRect(0, 0, height(), width()) : rect(), Qt::AlignCenter, text_);
         painter.restore();
     }
 }

@@ -48,6 +48,14 @@ AboutContent stalmera3About()
             },
         .linkCaption = u"Интернет-страница автора программы"_s,
         .authorUrl = QUrl(u"https://author.example.org/"_s),
+        .layout = {.client = QSize(363, 459),
+                   .fontFamily = u"Arial"_s,
+                   .title = QRect(318, 5, 35, 417),
+                   .titleAngle = 90,
+                   .titlePixels = 24,
+                   .text = QRect(8, 8, 297, 345),
+                   .link = QPoint(80, 400),
+                   .ok = QRect(151, 428, 75, 25)},
     };
 }
 

@@ -1,6 +1,5 @@
 #include "stalmera3.h"
 
-#include <metal/frame/taboutbox.h>
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
 
@@ -14,9 +13,7 @@ int main(int argc, char **argv)
     platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera3);
 
-    metal::TForm5 form(edition);
-    metal::TAboutBox aboutBox(edition.about);
-    form.setAboutBox(&aboutBox);
+    metal::TForm5 form(edition); // its about box is made when first shown
     form.show();
     return application.exec();
 }

@@ -216,7 +216,7 @@ Navigation stalmera3Navigation()
                                   {u"Алюминевый силовой кабель"_s, 41},
                                   {u"Медный силовой кабель"_s, 57},
                               },
-                          .itemColor = Qt::white},
+                          .look = {.text = Qt::white}},
                      },
                  .openCategory = 22},
             }};

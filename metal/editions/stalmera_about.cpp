@@ -31,6 +31,14 @@ AboutContent stalmeraAbout()
                 u"ТУ 14-3-1247-83. "_s,
                 u"ГОСТ 6009-74 "_s,
             },
+        .layout = {.client = QSize(322, 343),
+                   .fontFamily = u"MS Sans Serif"_s,
+                   .panel = QRect(8, 8, 305, 289),
+                   .title = QRect(7, 8, 288, 27),
+                   .titleAngle = 0,
+                   .titlePixels = 19,
+                   .text = QRect(16, 56, 273, 180),
+                   .ok = QRect(119, 308, 75, 25)},
     };
 }
 

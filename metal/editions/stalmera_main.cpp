@@ -1,7 +1,6 @@
 #include "stalmera.h"
 #include "stalmera_tolerances.h"
 
-#include <metal/frame/taboutbox.h>
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
 
@@ -15,9 +14,7 @@ int main(int argc, char **argv)
     platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera);
 
-    metal::TForm5 form(edition);
-    metal::TAboutBox aboutBox(edition.about);
-    form.setAboutBox(&aboutBox);
+    metal::TForm5 form(edition); // its about box is made when first shown
     metal::TForm1 tolerances;
     metal::setTolerancesDialog(&tolerances);
     form.show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <metal/pages/page_entry.h>
+#include <platform/linklist.h>
 
 #include <QColor>
 #include <QList>
@@ -24,8 +25,9 @@ struct NavCategory {
     int number;
     QString caption;
     QList<NavItem> items;
-    bool keepSelected = false;    // the clicked link stays marked
-    QColor itemColor = Qt::black; // colour of the links' captions
+    bool keepSelected = false; // the clicked link stays marked
+    QString fontFamily = QStringLiteral("Arial");
+    platform::LinkLook look = {};
 };
 
 // A bar of categories: on tab "TabSheet<n>" as "abcButtonBar<n>", n counting the tabs from 1, or,
@@ -86,12 +88,27 @@ struct StartItem {
     QRect place;
 };
 
+// Where the about box places its parts (in the client area; the title and the text in the panel
+// when there is one).
+struct AboutLayout {
+    QSize client;
+    QString fontFamily;
+    QRect panel = {}; // a bevelled panel holding the title and the text; empty: none
+    QRect title;
+    int titleAngle; // 90: reading upwards along the edge, 0: across
+    int titlePixels;
+    QRect text;
+    QPoint link = {}; // of the author's link, where there is one
+    QRect ok;
+};
+
 struct AboutContent {
     QString caption;
     QString title; // the turned caption along the right edge
     QStringList lines;
     QString linkCaption = {}; // none: no link to the author
     QUrl authorUrl = {};
+    AboutLayout layout;
 };
 
 struct Edition {

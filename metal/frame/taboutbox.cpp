@@ -6,47 +6,54 @@
 #include <platform/rotatedlabel.h>
 #include <platform/scrolltext.h>
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QShowEvent>
 
 namespace metal {
 
-namespace {
-
-constexpr QSize ClientSize(363, 459);
-constexpr QRect TitlePlace(318, 5, 35, 417);
-constexpr QRect TextPlace(8, 8, 297, 345);
-constexpr QPoint LinkPlace(80, 400);
-constexpr QRect OkPlace(151, 428, 75, 25);
-
-} // namespace
-
 TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scrollText_(new platform::ScrollText(QStringLiteral("BUScrollText1"), this))
 {
+    const AboutLayout &at = content.layout;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(content.caption);
-    setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(ClientSize);
+    setFont(QFont(at.fontFamily, 8));
+    setFixedSize(at.client);
 
-    auto *title = new platform::RotatedLabel(QStringLiteral("abcRotLabel1"), content.title, this);
-    title->setGeometry(TitlePlace);
+    QWidget *holder = this;
+    if (!at.panel.isEmpty()) {
+        auto *panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("Panel1"));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(2);
+        panel->setGeometry(at.panel);
+        holder = panel;
+    }
+
+    auto *title = new platform::RotatedLabel(QStringLiteral("abcRotLabel1"), content.title, holder);
+    title->setAngle(at.titleAngle);
+    title->setGeometry(at.title);
     QFont titleFont(QStringLiteral("Tahoma"));
-    titleFont.setPixelSize(24);
+    titleFont.setPixelSize(at.titlePixels);
     titleFont.setBold(true);
     title->setFont(titleFont);
 
-    scrollText_->setGeometry(TextPlace);
+    scrollText_->setParent(holder);
+    scrollText_->setGeometry(at.text);
     scrollText_->setLines(content.lines);
 
-    auto *link = new platform::LinkLabel(QStringLiteral("abcURLLabel1"), content.linkCaption, content.authorUrl, this);
-    link->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    link->adjustSize();
-    link->move(LinkPlace);
+    if (!content.linkCaption.isEmpty()) {
+        auto *link =
+            new platform::LinkLabel(QStringLiteral("abcURLLabel1"), content.linkCaption, content.authorUrl, this);
+        link->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        link->adjustSize();
+        link->move(at.link);
+    }
 
     auto *ok = new platform::Button(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
-    ok->setGeometry(OkPlace);
+    ok->setGeometry(at.ok);
     ok->setDefault(true);
     ok->onClick.bind([this] { OKButtonClick(); });
 }

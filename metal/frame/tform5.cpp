@@ -11,6 +11,7 @@
 #include <platform/linklabel.h>
 #include <platform/linklist.h>
 #include <platform/pageframe.h>
+#include <platform/pictures.h>
 #include <platform/statusbar.h>
 #include <platform/surface.h>
 #include <platform/timetext.h>
@@ -45,7 +46,7 @@ TForm5::TForm5(const Edition &edition, QWidget *parent) : QMainWindow(parent), e
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(edition_.caption);
-    setWindowIcon(QIcon(edition_.iconFile));
+    setWindowIcon(platform::icon(edition_.iconFile));
     setFont(windowFont());
 
     createMenu();
@@ -92,7 +93,7 @@ void TForm5::createMenu()
 QWidget *TForm5::createClientArea()
 {
     const FrameGeometry &at = edition_.geometry;
-    auto *client = new platform::Surface;
+    auto *client = new platform::Surface(this); // in the window, so that its controls are measured in its font
     client->setFixedSize(at.client.width(), at.client.height() - StatusBarHeight);
     if (!edition_.windowStatus.isEmpty())
         client->onMouseMove.bind([this] { FormMouseMove(); });
@@ -104,9 +105,7 @@ QWidget *TForm5::createClientArea()
     createStartPage();
     createPages();
 
-    QWidget *navigation = createNavigation();
-    navigation->setParent(client);
-    navigation->setGeometry(at.navigation);
+    createNavigation(client)->setGeometry(at.navigation);
 
     if (edition_.parts.banner) {
         banner_ = new platform::GifBanner(QStringLiteral("RxGIFAnimator2"), edition_.bannerFile, client);
@@ -127,6 +126,7 @@ QWidget *TForm5::createClientArea()
 void TForm5::createStartPage()
 {
     startPage_ = new platform::Page(QStringLiteral("abcPage10"));
+    frame_->addPage(startPage_); // first, so that its labels are measured in the pages' font
     for (const StartItem &item : edition_.startPage) {
         auto *label = new QLabel(startPage_);
         label->setObjectName(item.name);
@@ -134,7 +134,7 @@ void TForm5::createStartPage()
         if (item.picture.isEmpty())
             label->setText(item.text);
         else
-            label->setPixmap(QPixmap(item.picture));
+            label->setPixmap(platform::picture(item.picture));
         const QSize natural = label->sizeHint();
         label->setGeometry(QRect(item.place.topLeft(), item.place.isEmpty() ? natural : item.place.size()));
     }
@@ -144,7 +144,6 @@ void TForm5::createStartPage()
         clientLink_->move(ClientLinkPlace);
         clientLink_->hide();
     }
-    frame_->addPage(startPage_);
 }
 
 void TForm5::createPages()
@@ -159,14 +158,16 @@ void TForm5::createPages()
 
 void TForm5::createStatusLine()
 {
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"));
+    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
     statusBar->setFixedSize(edition_.geometry.client.width(), StatusBarHeight);
     if (edition_.parts.statusPanels) {
         infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), InfoPanelWidth);
         if (edition_.parts.clock)
             clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), ClockPanelWidth, Qt::AlignHCenter);
     } else {
+        // A bar without panels shows its one text across its whole width.
         infoPanel_ = statusBar->addFillingPanel(QStringLiteral("SimpleText"));
+        infoPanel_->setFrameStyle(QFrame::NoFrame);
     }
     infoPanel_->setText(edition_.welcomeStatus);
     setStatusBar(statusBar);
@@ -254,8 +255,10 @@ void TForm5::BUButton1Click() { close(); }
 
 void TForm5::N2Click()
 {
-    if (!aboutBox_)
-        return;
+    if (!aboutBox_) {
+        madeAboutBox_ = std::make_unique<TAboutBox>(edition_.about);
+        aboutBox_ = madeAboutBox_.get();
+    }
     // Kept above this window, which may be staying on top of all others.
     aboutBox_->winId();
     aboutBox_->windowHandle()->setTransientParent(windowHandle());

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 
@@ -31,7 +33,8 @@ public:
     explicit TForm5(const Edition &edition, QWidget *parent = nullptr);
     ~TForm5() override;
 
-    // The box that the menu's "about" item shows.
+    // The box that the menu's "about" item shows. Without one, the item makes the edition's box on
+    // its first use: a box that may never be shown costs nothing at start.
     void setAboutBox(TAboutBox *aboutBox);
 
     void setInfoText(const QString &text) override;
@@ -48,8 +51,9 @@ private:
     QWidget *createClientArea();
     void createStartPage();
     void createPages();
-    QWidget *createNavigation();
-    platform::ButtonBar *createBar(const NavBar &bar, const QString &name);
+    QWidget *createNavigation(QWidget *parent);
+    platform::ButtonBar *createBar(const NavBar &bar, const QString &name, QWidget *parent);
+    platform::LinkList *createLinks(const NavCategory &category);
     void createMenu();
     void createStatusLine();
 
@@ -81,6 +85,7 @@ private:
     QAction *stayOnTopItem_ = nullptr;
     QAction *normalOrderItem_ = nullptr;
     QPointer<TAboutBox> aboutBox_;
+    std::unique_ptr<TAboutBox> madeAboutBox_;
 };
 
 } // namespace metal

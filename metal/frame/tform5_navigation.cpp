@@ -7,20 +7,15 @@
 
 namespace metal {
 
-namespace {
-
-QFont linkFont() { return QFont(QStringLiteral("Arial"), 8); }
-
-} // namespace
-
 // The navigation column: one bar of categories, or one tab per product group with a bar each; one
-// list of links to calculator pages per category.
-QWidget *TForm5::createNavigation()
+// list of links to calculator pages per category, made on the category's first showing.
+QWidget *TForm5::createNavigation(QWidget *parent)
 {
     const Navigation &navigation = edition_.navigation;
     if (!navigation.tabs)
-        return createBar(navigation.bars.front(), QStringLiteral("abcButtonBar1"));
-    auto *tabs = new platform::SideTabs(QStringLiteral("PageControl1"));
+        return createBar(navigation.bars.front(), QStringLiteral("abcButtonBar1"), parent);
+    // Made in its place, so that the tabs are measured in the window's font only.
+    auto *tabs = new platform::SideTabs(QStringLiteral("PageControl1"), parent);
     int tabNumber = 0;
     for (const NavBar &bar : navigation.bars) {
         ++tabNumber;
@@ -28,32 +23,38 @@ QWidget *TForm5::createNavigation()
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tabNumber));
         if (!bar.fontFamily.isEmpty())
             sheet->setFont(QFont(bar.fontFamily, 8));
-        createBar(bar, QStringLiteral("abcButtonBar%1").arg(tabNumber))->setParent(sheet);
+        createBar(bar, QStringLiteral("abcButtonBar%1").arg(tabNumber), sheet);
         tabs->addTab(sheet, bar.caption);
     }
     return tabs;
 }
 
-platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name)
+platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name, QWidget *parent)
 {
-    auto *buttons = new platform::ButtonBar(name);
+    auto *buttons = new platform::ButtonBar(name, parent);
     buttons->setGeometry(bar.geometry);
     for (const NavCategory &category : bar.categories) {
-        auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
-        list->setFont(linkFont());
-        list->setKeepSelected(category.keepSelected);
-        list->setItemColor(category.itemColor);
-        for (const NavItem &item : category.items)
-            list->addLink(item.caption, frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
-                                                                            Qt::FindDirectChildrenOnly));
-        list->onClickItem.bind([this, list] { NavItemClick(list); });
-        auto *page =
-            new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number), category.caption, list);
+        auto *page = new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number),
+                                                 category.caption, [this, &category] { return createLinks(category); });
         buttons->addPage(page);
         if (category.number == bar.openCategory)
             buttons->setActivePage(page);
     }
     return buttons;
+}
+
+// A category's links, each to the page of its number.
+platform::LinkList *TForm5::createLinks(const NavCategory &category)
+{
+    auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
+    list->setFont(QFont(category.fontFamily, 8));
+    list->setKeepSelected(category.keepSelected);
+    list->setLook(category.look);
+    for (const NavItem &item : category.items)
+        list->addLink(item.caption, frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
+                                                                        Qt::FindDirectChildrenOnly));
+    list->onClickItem.bind([this, list] { NavItemClick(list); });
+    return list;
 }
 
 } // namespace metal

@@ -155,12 +155,17 @@ TEST_F(HistorySaves, AFailedWriteLeavesThePreviousFileWhole)
 
 TEST(HistoryWindow, IsADialogWithItsTwoLines)
 {
-    const construction::TForm2 form;
+    construction::TForm2 form;
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), "История расчетов");
     EXPECT_EQ(form.size(), QSize(297, 689));
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>("Memo1"), nullptr); // made when first shown
+    form.show();
+    EXPECT_EQ(form.size(), QSize(297, 689));
+    ASSERT_NE(form.findChild<QPlainTextEdit *>("Memo1"), nullptr);
     EXPECT_EQ(form.findChild<QPlainTextEdit *>("Memo1")->toPlainText(),
               "История произведенных расчетов программой \n\"Кладомер\"");
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>("Memo1")->geometry(), form.rect());
 }
 
 } // namespace

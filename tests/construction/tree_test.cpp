@@ -182,6 +182,29 @@ TEST_F(TreeOfWorks, TheClockWritesTheTimeEverySecond)
     EXPECT_EQ(caption("ClockPanel"), "Текущее время: " + window->currentTimeText());
 }
 
+// Tab walks from the tree to the history pane, then through the shown page's controls back to the
+// tree; Shift+Tab walks back. Pages are made when first shown, in any order: the walk stays.
+TEST_F(TreeOfWorks, TabWalksTheTreeTheHistoryAndTheShownPage)
+{
+    const auto walk = [&](Qt::Key key) {
+        tree()->setFocus(Qt::TabFocusReason);
+        QStringList names;
+        for (int step = 0; step < 20 && (names.isEmpty() || names.last() != "TreeView1"); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    clickNode(9); // the gates page, made before the brickwork page
+    clickNode(2);
+    EXPECT_EQ(walk(Qt::Key_Tab), QStringList({"Memo2", "Edit3", "Edit1", "Edit2", "Edit4", "Edit5", "Edit6", "Edit7",
+                                              "BitBtn8", "BitBtn9", "TreeView1"}));
+    EXPECT_EQ(walk(Qt::Key_Backtab), QStringList({"BitBtn9", "BitBtn8", "Edit7", "Edit6", "Edit5", "Edit4", "Edit2",
+                                                  "Edit1", "Edit3", "Memo2", "TreeView1"}));
+    clickNode(1);
+    EXPECT_EQ(walk(Qt::Key_Tab), QStringList({"Memo2", "TreeView1"}));
+}
+
 TEST_F(TreeOfWorks, TheStandardsButtonOpensTheShopAndLogsNothing)
 {
     click("ToolButton5");

@@ -2,7 +2,11 @@
 #include <platform/numbers.h>
 
 #include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 using platform::Error;
 using platform::formatGeneral;
@@ -108,6 +112,75 @@ TEST(FormatGeneral, WritesTheGeneralFormat)
     for (const auto &c : cases)
         EXPECT_EQ(formatGeneral(c.value, c.precision, c.exponentDigits).toStdString(), c.text)
             << "value " << double(c.value) << " p " << c.precision << " d " << c.exponentDigits;
+}
+
+// The general format built the plain way: printf's first 18 significant digits, rounded to
+// `precision` on those digits, then laid out with QString operations.
+QString generalFromPrintf(long double value, int precision, int exponentDigits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    QByteArray digits = QByteArray(buffer).left(QByteArray(buffer).indexOf('e')).replace(".", "");
+    int exponent = std::atoi(std::strchr(buffer, 'e') + 1) + 1;
+    const bool roundUp = precision < digits.size() && digits[precision] >= '5';
+    digits.truncate(precision);
+    if (roundUp) {
+        int k = precision - 1;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k >= 0) {
+            ++digits[k];
+        } else {
+            digits = '1' + digits.left(precision - 1);
+            ++exponent;
+        }
+    }
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+    const QString d = QString::fromLatin1(digits);
+    const QString separator = QLocale().decimalPoint();
+    QString out = value < 0 ? "-" : "";
+    if (exponent > precision || exponent < -3) {
+        out += d.left(1) + (d.size() > 1 ? separator + d.mid(1) : QString()) + "E" + (exponent - 1 < 0 ? "-" : "")
+               + QString::number(std::abs(exponent - 1)).rightJustified(exponentDigits, u'0');
+    } else if (exponent <= 0) {
+        out += "0" + separator + QString(-exponent, u'0') + d;
+    } else if (d.size() <= exponent) {
+        out += d + QString(exponent - d.size(), u'0');
+    } else {
+        out += d.left(exponent) + separator + d.mid(exponent);
+    }
+    return out;
+}
+
+// Every kind of value, at every precision: random values over a range of exponents wider than the
+// results of any page, powers of ten and their neighbours, and values halfway between two 18-digit
+// numbers (printf rounds those to the even one).
+TEST(FormatGeneral, WritesWhatPrintfsDigitsGiveForEveryValue)
+{
+    QList<long double> values;
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 200000; ++i) {
+        const long double mantissa = std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);
+        values << std::ldexp(mantissa, int(random() % 200) - 40) * (i % 7 == 0 ? -1 : 1);
+    }
+    for (int power = -30; power <= 45; ++power) {
+        const long double ten = std::pow(10.0L, power);
+        values << ten << std::nextafter(ten, 0.0L) << std::nextafter(ten, 1e50L);
+    }
+    for (const long double half :
+         {1e18L + 5, 1e18L + 15, 123456789012345678.5L, 123456789012345677.5L, 999999999999999999.5L,
+          9999999999999999995.0L, 0.0156250L, 0.015625L * 3, 170141183460469231731687303715884105727.0L})
+        values << half << std::nextafter(half, 0.0L) << std::nextafter(half, 1e50L);
+
+    for (const long double value : values) {
+        for (const int precision : {1, 4, 15, 17, 18}) {
+            const int exponentDigits = precision == 4 ? 3 : 0;
+            ASSERT_EQ(formatGeneral(value, precision, exponentDigits).toStdString(),
+                      generalFromPrintf(value, precision, exponentDigits).toStdString())
+                << std::hexfloat << value << " p " << precision;
+        }
+    }
 }
 
 TEST(Arithmetic, RaisesTheThreeFloatingPointErrors)

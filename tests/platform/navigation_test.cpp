@@ -20,20 +20,25 @@ struct BarFixture : testing::Test {
     BarFixture() : bar("abcButtonBar1")
     {
         for (int number : {1, 2, 3}) {
-            auto *list = new LinkList(QStringLiteral("abcButtonList%1").arg(number));
-            list->addLink(QStringLiteral("Двутавры стальные горячекатанные с паралельными гранями полок"), &first);
-            list->addLink(QStringLiteral("Шары"), &second);
-            list->addLink(QStringLiteral("Без ссылки"), nullptr);
-            list->onClickItem.bind([this, list] {
-                clicks << QStringLiteral("%1:%2").arg(list->objectName()).arg(list->clickedItem());
-                selectedWhileHandling = list->selectedItems().size();
-            });
             pages << new ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(number), QStringLiteral("Категория"),
-                                       list);
+                                       [this, number] { return makeList(number); });
             bar.addPage(pages.last());
         }
         bar.resize(160, 405);
         bar.show();
+    }
+    LinkList *makeList(int number)
+    {
+        ++listsMade;
+        auto *list = new LinkList(QStringLiteral("abcButtonList%1").arg(number));
+        list->addLink(QStringLiteral("Двутавры стальные горячекатанные с паралельными гранями полок"), &first);
+        list->addLink(QStringLiteral("Шары"), &second);
+        list->addLink(QStringLiteral("Без ссылки"), nullptr);
+        list->onClickItem.bind([this, list] {
+            clicks << QStringLiteral("%1:%2").arg(list->objectName()).arg(list->clickedItem());
+            selectedWhileHandling = list->selectedItems().size();
+        });
+        return list;
     }
     LinkList *list(int index) const { return pages[index]->list(); }
 
@@ -42,7 +47,24 @@ struct BarFixture : testing::Test {
     QList<ButtonBarPage *> pages;
     QStringList clicks;
     qsizetype selectedWhileHandling = -1;
+    int listsMade = 0;
 };
+
+TEST_F(BarFixture, ACategoryMakesItsListWhenFirstShownInItsPlace)
+{
+    EXPECT_EQ(listsMade, 1); // the open one
+    EXPECT_EQ(bar.findChildren<LinkList *>().size(), 1);
+    QTest::mouseClick(bar.button(pages[2]), Qt::LeftButton);
+    EXPECT_EQ(listsMade, 2);
+    EXPECT_TRUE(list(2)->isVisible());
+    EXPECT_EQ(list(2)->parentWidget(), pages[2]);
+    EXPECT_EQ(list(2)->geometry(), pages[2]->rect());
+    QTest::mouseClick(bar.button(pages[0]), Qt::LeftButton);
+    QTest::mouseClick(bar.button(pages[2]), Qt::LeftButton);
+    EXPECT_EQ(listsMade, 2);
+    EXPECT_FALSE(list(1)->isVisible()); // made on request, shown with its category
+    EXPECT_EQ(listsMade, 3);
+}
 
 TEST_F(BarFixture, OneCategoryIsOpenAtATimeAndItsButtonOpensIt)
 {

@@ -3,6 +3,7 @@
 #include <platform/rotatedlabel.h>
 #include <platform/scrolltext.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -133,6 +134,44 @@ TEST_F(AboutBox, TheAuthorsLinkOpensTheAuthorsPage)
     QTest::mouseClick(part("abcURLLabel1"), Qt::LeftButton);
     about.hide();
     EXPECT_EQ(testsupport::desktop().opened, QList<QUrl>({QUrl("https://author.example.org/")}));
+}
+
+// The program gives its window no box: the menu makes the edition's box on its first use, and the
+// same box each time after.
+TEST(AboutBoxOfTheProgram, IsMadeOnTheMenusFirstUse)
+{
+    startUp();
+    metal::TForm5 form(metal::stalmera3());
+    form.show();
+    const auto aboutBoxes = [] {
+        QList<QWidget *> boxes;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "AboutBox")
+                boxes << widget;
+        return boxes;
+    };
+    EXPECT_TRUE(aboutBoxes().isEmpty());
+    QList<QWidget *> shown;
+    for (int time = 0; time < 2; ++time) {
+        QTimer::singleShot(0, &form, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            shown << box;
+            EXPECT_EQ(box->objectName(), "AboutBox");
+            EXPECT_EQ(box->windowTitle(), "О программе");
+            EXPECT_EQ(box->findChild<platform::ScrollText *>("BUScrollText1")->lines(), aboutLines);
+            EXPECT_EQ(box->windowHandle()->transientParent(), form.windowHandle());
+            qobject_cast<QDialog *>(box)->accept();
+        });
+        QTimer::singleShot(3000, &form, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close(); // never hang on a failure
+        });
+        form.findChild<QAction *>("N6")->trigger();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(aboutBoxes().size(), 1);
 }
 
 } // namespace

@@ -4,9 +4,6 @@
 #include <QFile>
 #include <QMovie>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-extern char **environ;
 
 namespace frametest {
 namespace {
@@ -59,26 +56,7 @@ TEST_F(FormFixture, AClickOnTheBannerOpensTheClientsPage)
     EXPECT_EQ(testsupport::desktop().opened, QList<QUrl>({QUrl("https://norbast.example.org/")}));
 }
 
-// The user's folders in a temporary home, with no XDG variables pointing elsewhere.
 struct Shortcuts : FormFixture {
-    Shortcuts()
-    {
-        saved.emplace_back("HOME", qgetenv("HOME"));
-        for (char **entry = environ; *entry; ++entry) {
-            const QByteArray variable(*entry);
-            if (variable.startsWith("XDG_"))
-                saved.emplace_back(variable.left(variable.indexOf('=')), variable.mid(variable.indexOf('=') + 1));
-        }
-        for (const auto &[name, value] : saved)
-            qunsetenv(name.constData());
-        qputenv("HOME", home.path().toUtf8());
-    }
-    ~Shortcuts() override
-    {
-        qunsetenv("HOME");
-        for (const auto &[name, value] : saved)
-            qputenv(name.constData(), value);
-    }
     static QString read(const QString &path)
     {
         QFile file(path);
@@ -91,8 +69,7 @@ struct Shortcuts : FormFixture {
                + "\"\nTerminal=false\n";
     }
 
-    QTemporaryDir home;
-    std::vector<std::pair<QByteArray, QByteArray>> saved;
+    TemporaryHome home;
 };
 
 TEST_F(Shortcuts, TheDesktopShortcutIsWrittenAndRewrittenInTheDesktopFolder)

@@ -78,7 +78,7 @@ struct Navigation : FormFixture, testing::WithParamInterface<Link> {};
 TEST_P(Navigation, ALinkShowsItsPageEmptiesTheStatusLineAndThePageWritesItsTextOnMouseMove)
 {
     const Link &link = GetParam();
-    auto *list = find<platform::LinkList>(QStringLiteral("abcButtonList%1").arg(link.category));
+    auto *list = linkList(link.category);
     ASSERT_LT(link.row, list->count());
     EXPECT_EQ(list->item(link.row)->text(), link.caption);
 
@@ -137,12 +137,10 @@ TEST_F(NavigationColumn, ListsKeepTheClickedLinkMarkedWhereTheyAreSetTo)
 {
     const QList<int> keeping{1, 3, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     for (int number = 1; number <= 24; ++number)
-        EXPECT_EQ(find<platform::LinkList>(QStringLiteral("abcButtonList%1").arg(number))->keepSelected(),
-                  keeping.contains(number))
-            << number;
-    EXPECT_EQ(find<platform::LinkList>("abcButtonList22")->itemColor(), QColor(Qt::white));
-    EXPECT_EQ(find<platform::LinkList>("abcButtonList5")->itemColor(), QColor(Qt::black));
-    EXPECT_EQ(find<platform::LinkList>("abcButtonList5")->font().family(), "Arial");
+        EXPECT_EQ(linkList(number)->keepSelected(), keeping.contains(number)) << number;
+    EXPECT_EQ(linkList(22)->look().text, QColor(Qt::white));
+    EXPECT_EQ(linkList(5)->look().text, QColor(Qt::black));
+    EXPECT_EQ(linkList(5)->font().family(), "Arial");
 }
 
 TEST_F(NavigationColumn, TheShownPagesLinkAgainRunsNoAnimationButEmptiesTheStatusLine)
