@@ -2,6 +2,7 @@
 #include "bare_window.h"
 
 #include <construction/form1.h>
+#include <metal/editions/stalmera.h>
 #include <metal/editions/stalmera3.h>
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
@@ -60,6 +61,14 @@ void Stalmera3MainWindow(benchmark::State &state)
 }
 BENCHMARK(Stalmera3MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void StalmeraMainWindow(benchmark::State &state)
+{
+    bench::againstFloor(
+        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<metal::TForm5>(metal::stalmera())); },
+        bareWindow);
+}
+BENCHMARK(StalmeraMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void Kladomer3MainWindow(benchmark::State &state)
 {
     bench::againstFloor(
@@ -75,6 +84,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera3);
+    Q_INIT_RESOURCE(stalmera);
     Q_INIT_RESOURCE(construction);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
