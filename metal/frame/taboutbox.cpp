@@ -26,8 +26,8 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     if (!at.panel.isEmpty()) {
         auto *panel = new QFrame(this);
         panel->setObjectName(QStringLiteral("Panel1"));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setLineWidth(2);
+        // An outer bevel lowered, an inner one raised.
+        panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         panel->setGeometry(at.panel);
         holder = panel;
     }
