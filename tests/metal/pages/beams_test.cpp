@@ -1,6 +1,5 @@
-#include "page_controls.h"
+#include "page_checks.h"
 
-#include "texts.h"
 #include <metal/pages/beams.h>
 
 using namespace expected;

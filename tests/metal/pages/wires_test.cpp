@@ -1,5 +1,4 @@
-#include "formula_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/wires.h>
 #include <platform/errors.h>
@@ -14,7 +13,6 @@ using namespace expected;
 
 namespace {
 
-const QString NoDigits = QStringLiteral("'%1' is not a valid floating point value.");
 const QString ThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
 
 const FormulaCase calculations[] = {
@@ -53,7 +51,7 @@ struct WirePages : testing::TestWithParam<FormulaCase> {};
 TEST_P(WirePages, ComputeTheMassOrLengthAndTheCrossSection)
 {
     const FormulaCase &c = GetParam();
-    const FormulaControls &names = formulaControls(c.page);
+    const PageControls &names = controlsOf(c.page);
     PageDriver p(c.page);
     calculate(p, c);
     EXPECT_EQ(p.text(names.result), c.result);
@@ -174,7 +172,7 @@ TEST(WirePages, StartWithTheirDesignTexts)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
         auto *mode = p.find<platform::RadioGroup>(c.mode);
         EXPECT_EQ(mode->title(), Calculate);
@@ -209,8 +207,8 @@ TEST(WirePages, StartWithTheirDesignTexts)
             for (const QString &inBox : {c.result, c.section, t.sectionCaption, t.sectionUnit})
                 EXPECT_EQ(p.find(inBox)->parentWidget(), p.find(t.box)) << inBox.toStdString();
         }
-        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), "Расчет");
-        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), "Очистить");
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButtonPlain);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButtonPlain);
     }
 }
 
@@ -231,14 +229,12 @@ TEST(WirePages, ModeChangeWritesTheCaptionsThenClears)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
         calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 0, 0, "", "2", ""});
-        QString resultCaptionWhenCleared;
-        QObject::connect(p.find<QLineEdit>(c.input), &QLineEdit::textChanged,
-                         [&] { resultCaptionWhenCleared = p.text(t.result); });
+        CaptionAtWrite caption(p, c.input, t.result);
         p.choose(c.mode, 1);
-        EXPECT_EQ(resultCaptionWhenCleared, LengthCaption);
+        EXPECT_EQ(caption.shown, LengthCaption);
         EXPECT_EQ(p.text(t.input), MassCaption);
         EXPECT_EQ(p.text(t.inputUnit), KilogramsUnit);
         EXPECT_EQ(p.text(t.result), LengthCaption);
@@ -260,7 +256,7 @@ TEST(WirePages, ClearWritesTheListTextsAndEmptiesTheResults)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
         calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 1, 1, "", "2", ""});
         ASSERT_FALSE(p.text(c.result).isEmpty());
@@ -287,7 +283,7 @@ TEST(WirePages, WithoutAGradeTheResultIsTheNoChoiceText)
     for (int page : {40, 48, 55}) {
         for (int mode : {0, 1}) {
             SCOPED_TRACE(testing::Message() << page << " mode " << mode);
-            const FormulaControls &c = formulaControls(page);
+            const PageControls &c = controlsOf(page);
             PageDriver p(page);
             calculate(p, {"", page, mode, 0, 0, "", "1", ""});
             ASSERT_NE(p.text(c.result), NoSelection);
@@ -340,13 +336,13 @@ TEST(WirePages, FailuresShowTheErrorBoxAndKeepWhatWasWrittenBefore)
         QString message;
         QString section; // empty: the earlier cross-section stays
     } cases[] = {
-        {"no diameter chosen", {"", 52, 0, -1, -1, "Выбор", "1", ""}, NoDigits.arg("Выбор"), ""},
-        {"no diameter chosen, own text", {"", 47, 0, -1, -1, "Ваш выбор", "1", ""}, NoDigits.arg("Ваш выбор"), ""},
-        {"brass: diameter read first", {"", 40, 0, 0, -1, "x", "y", ""}, NoDigits.arg("x"), ""},
-        {"brass by mass: mass read first", {"", 40, 1, 0, -1, "x", "y", ""}, NoDigits.arg("y"), ""},
-        {"bad length after the section", {"", 52, 0, -1, 30, "", "abc", ""}, NoDigits.arg("abc"), "3,14"},
-        {"bad mass after the section", {"", 54, 1, -1, 31, "", "abc", ""}, NoDigits.arg("abc"), "3,14"},
-        {"thermocouple: section after the grade step", {"", 55, 0, 0, 3, "", "abc", ""}, NoDigits.arg("abc"), ""},
+        {"no diameter chosen", {"", 52, 0, -1, -1, "Выбор", "1", ""}, NotANumber.arg("Выбор"), ""},
+        {"no diameter chosen, own text", {"", 47, 0, -1, -1, "Ваш выбор", "1", ""}, NotANumber.arg("Ваш выбор"), ""},
+        {"brass: diameter read first", {"", 40, 0, 0, -1, "x", "y", ""}, NotANumber.arg("x"), ""},
+        {"brass by mass: mass read first", {"", 40, 1, 0, -1, "x", "y", ""}, NotANumber.arg("y"), ""},
+        {"bad length after the section", {"", 52, 0, -1, 30, "", "abc", ""}, NotANumber.arg("abc"), "3,14"},
+        {"bad mass after the section", {"", 54, 1, -1, 31, "", "abc", ""}, NotANumber.arg("abc"), "3,14"},
+        {"thermocouple: section after the grade step", {"", 55, 0, 0, 3, "", "abc", ""}, NotANumber.arg("abc"), ""},
         {"section overflows", {"", 52, 0, -1, -1, "1e3000", "1", ""}, "Floating point overflow.", ""},
         {"nickel silver mass beyond double",
          {"", 56, 0, -1, -1, "1e100", "1e200", ""},
@@ -358,21 +354,7 @@ TEST(WirePages, FailuresShowTheErrorBoxAndKeepWhatWasWrittenBefore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormulaControls &names = formulaControls(c.bad.page);
-        PageDriver p(c.bad.page);
-        calculate(p, {"", c.bad.page, c.bad.mode, c.bad.grade, 0, "", "1", ""});
-        const QString result = p.text(names.result);
-        const QString section = names.section.isEmpty() ? QString() : p.text(names.section);
-        ASSERT_FALSE(result.isEmpty());
-        calculate(p, c.bad);
-        EXPECT_EQ(p.text(names.result), result);
-        if (!names.section.isEmpty()) {
-            EXPECT_EQ(p.text(names.section), c.section.isEmpty() ? section : c.section);
-        }
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, c.message);
-        testsupport::boxes().shown.clear();
+        expectFormulaFailure(c.bad, 0, c.message, c.section);
     }
 }
 
@@ -383,8 +365,7 @@ TEST(ThermocouplePage, WithoutAGradeABadDiameterFailsAfterTheNoChoiceText)
     p.click("Button107");
     EXPECT_EQ(p.text("Edit112"), NoSelection);
     EXPECT_EQ(p.text("Edit113"), "");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, NoDigits.arg("x"));
+    expectErrorBox(NotANumber.arg("x"));
 }
 
 // The formulas without the pages: the diameter is read before the length, the mass before the
