@@ -151,72 +151,56 @@ TEST(BarAndSheetPages, StartWithTheirDesignTexts)
     }
 }
 
+// The labels that the mode change of each bar and sheet page writes, and their texts in each mode.
+struct ModeCaptions {
+    int page;
+    ModeLabels labels;
+    QStringList byMeasure, byMass;
+};
+
+const ModeCaptions modeCaptions[] = {
+    {43,
+     {"Label259", "Label260", "Label261", "Label262"},
+     {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
+    {44,
+     {"Label266", "Label267", "Label264", "Label265"},
+     {AreaCaption, SquareMetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, AreaCaption, SquareMetresUnit}},
+    {45,
+     {"Label275", "", "Label273", "Label274"},
+     {"Длина, п.метр (ов)", "", MassCaption, KilogramsUnit},
+     {"Масса, кг", "", LengthCaption, RoundMetreUnit}},
+    {46,
+     {"Label280", "Label281", "Label276", "Label277"},
+     {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
+};
+
 TEST(BarAndSheetPages, ModeChangeWritesThePagesCaptions)
 {
-    const struct {
-        int page;
-        QString input, inputUnit, result, resultUnit;
-        QStringList byMeasure, byMass;
-    } pages[] = {
-        {43,
-         "Label259",
-         "Label260",
-         "Label261",
-         "Label262",
-         {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
-        {44,
-         "Label266",
-         "Label267",
-         "Label264",
-         "Label265",
-         {"Площадь:", "кв.метр (ов)", MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, "Площадь:", "кв.метр (ов)"}},
-        {45,
-         "Label275",
-         "",
-         "Label273",
-         "Label274",
-         {"Длина, п.метр (ов)", "", MassCaption, KilogramsUnit},
-         {"Масса, кг", "", LengthCaption, "п. м. круга"}},
-        {46,
-         "Label280",
-         "Label281",
-         "Label276",
-         "Label277",
-         {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
-    };
-    for (const auto &page : pages) {
+    for (const ModeCaptions &page : modeCaptions) {
         SCOPED_TRACE(page.page);
         PageDriver p(page.page);
-        auto captions = [&] {
-            return QStringList{p.text(page.input), page.inputUnit.isEmpty() ? "" : p.text(page.inputUnit),
-                               p.text(page.result), p.text(page.resultUnit)};
-        };
         p.choose(controlsOf(page.page).mode, 1);
-        EXPECT_EQ(captions(), page.byMass);
+        EXPECT_EQ(textsOf(p, page.labels), page.byMass);
         p.choose(controlsOf(page.page).mode, 0);
-        EXPECT_EQ(captions(), page.byMeasure);
+        EXPECT_EQ(textsOf(p, page.labels), page.byMeasure);
         // The longer captions show whole.
-        EXPECT_GE(p.find(page.input)->width(), p.find(page.input)->sizeHint().width());
+        EXPECT_GE(p.find(page.labels.input)->width(), p.find(page.labels.input)->sizeHint().width());
     }
 }
 
 TEST(BarAndSheetPages, ModeChangeClearsAfterTheCaptionsButOnTheCopperRound)
 {
-    for (int page : {43, 44, 45, 46}) {
-        SCOPED_TRACE(page);
-        const PageControls &c = controlsOf(page);
-        PageDriver p(page);
+    for (const ModeCaptions &page : modeCaptions) {
+        SCOPED_TRACE(page.page);
+        const PageControls &c = controlsOf(page.page);
+        PageDriver p(page.page);
         p.type(c.input, "5");
-        const QString resultCaption = page == 43   ? "Label261"
-                                      : page == 44 ? "Label264"
-                                      : page == 45 ? "Label273"
-                                                   : "Label276";
-        CaptionAtWrite caption(p, c.input, resultCaption);
+        CaptionAtWrite caption(p, c.input, page.labels.result);
         p.choose(c.mode, 1);
-        EXPECT_EQ(caption.shown, page == 45 ? MassCaption : page == 44 ? AreaCaption : LengthCaption);
+        EXPECT_EQ(caption.shown, page.page == 45 ? MassCaption : page.page == 44 ? AreaCaption : LengthCaption);
     }
 }
 

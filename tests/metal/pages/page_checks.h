@@ -241,14 +241,18 @@ struct CaptionAtWrite {
     QObject listening;
 };
 
-// The labels that a mode change writes.
+// The labels that a mode change writes; a page without unit labels has no names for them.
 struct ModeLabels {
     QString input, inputUnit, result, resultUnit;
 };
 
+// The labels' texts; a label without a name reads empty.
 inline QStringList textsOf(const PageDriver &p, const ModeLabels &labels)
 {
-    return {p.text(labels.input), p.text(labels.inputUnit), p.text(labels.result), p.text(labels.resultUnit)};
+    QStringList texts;
+    for (const QString &label : {labels.input, labels.inputUnit, labels.result, labels.resultUnit})
+        texts << (label.isEmpty() ? QString() : p.text(label));
+    return texts;
 }
 
 // When a page's mode change clears the page: before its captions change, or after.

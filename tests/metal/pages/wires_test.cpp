@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WirePages, testing::ValuesIn(calculations),
 struct WireTexts {
     int page;
     QString box;
-    QString gradeCaption, gradeName, gradeText;
+    QString gradeCaption, gradeText;
     QStringList grades;
     QString sizeCaption, sizeCaptionText, sizeUnit, sizeUnitText, sizeText;
     int sizes;
@@ -83,7 +83,6 @@ const WireTexts wireTexts[] = {
     {40,
      "GroupBox40",
      "Label49",
-     "ComboBox54",
      "Выбор марки латуни",
      {"латунь марки ЛС59", "латунь марки Л80", "латунь марки Л68", "латунь марки Л63"},
      "Label239",
@@ -102,7 +101,6 @@ const WireTexts wireTexts[] = {
      "GroupBox46",
      "",
      "",
-     "",
      {},
      "Label283",
      "Диаметр проволоки:",
@@ -119,7 +117,6 @@ const WireTexts wireTexts[] = {
     {48,
      "GroupBox47",
      "Label289",
-     "ComboBox65",
      "Ваш выбор сплава",
      {"Хромель Т", "Алюмель", "Копель"},
      "Label290",
@@ -134,19 +131,66 @@ const WireTexts wireTexts[] = {
      "Label294",
      "Label292",
      "Label293"},
-    {52,         "GroupBox51", "",         "",        "",     {},      "Label311", "Диаметр проволоки:",
-     "Label7",   "мм.",        "Выбор",    55,        "0,10", "12,00", "Label312", "Label313",
-     "Label314", "Label315",   "Label316", "Label317"},
-    {53,         "GroupBox52", "",         "",        "",     {},     "Label318", "Диаметр проволоки:",
-     "Label355", "мм",         "Выбор",    55,        "0,10", "10,0", "Label319", "Label320",
-     "Label321", "Label322",   "Label323", "Label324"},
-    {54,         "GroupBox53", "",         "",        "",     {},      "Label325", "Диаметр проволоки:",
-     "Label354", "мм",         "Выбор",    61,        "0,06", "12,00", "Label326", "Label327",
-     "Label328", "Label329",   "Label330", "Label331"},
+    {52,
+     "GroupBox51",
+     "",
+     "",
+     {},
+     "Label311",
+     "Диаметр проволоки:",
+     "Label7",
+     "мм.",
+     "Выбор",
+     55,
+     "0,10",
+     "12,00",
+     "Label312",
+     "Label313",
+     "Label314",
+     "Label315",
+     "Label316",
+     "Label317"},
+    {53,
+     "GroupBox52",
+     "",
+     "",
+     {},
+     "Label318",
+     "Диаметр проволоки:",
+     "Label355",
+     "мм",
+     "Выбор",
+     55,
+     "0,10",
+     "10,0",
+     "Label319",
+     "Label320",
+     "Label321",
+     "Label322",
+     "Label323",
+     "Label324"},
+    {54,
+     "GroupBox53",
+     "",
+     "",
+     {},
+     "Label325",
+     "Диаметр проволоки:",
+     "Label354",
+     "мм",
+     "Выбор",
+     61,
+     "0,06",
+     "12,00",
+     "Label326",
+     "Label327",
+     "Label328",
+     "Label329",
+     "Label330",
+     "Label331"},
     {55,
      "GroupBox54",
      "Label339",
-     "ComboBox74",
      "Выбор марки материала",
      {"Медь марки М1Е", "Копель марки МНМц43-0,5"},
      "Label332",
@@ -163,9 +207,25 @@ const WireTexts wireTexts[] = {
      "Label336",
      "Label337",
      "Label338"},
-    {56,         "GroupBox55", "",         "",        "",     {},     "Label340", "Диаметр проволоки:",
-     "Label357", "мм.",        "Выбор",    28,        "0,10", "5,00", "Label341", "Label342",
-     "Label343", "Label344",   "Label345", "Label346"},
+    {56,
+     "GroupBox55",
+     "",
+     "",
+     {},
+     "Label340",
+     "Диаметр проволоки:",
+     "Label357",
+     "мм.",
+     "Выбор",
+     28,
+     "0,10",
+     "5,00",
+     "Label341",
+     "Label342",
+     "Label343",
+     "Label344",
+     "Label345",
+     "Label346"},
 };
 
 TEST(WirePages, StartWithTheirDesignTexts)
@@ -178,13 +238,13 @@ TEST(WirePages, StartWithTheirDesignTexts)
         EXPECT_EQ(mode->title(), Calculate);
         EXPECT_EQ(mode->button(0)->text(), MassByLength);
         EXPECT_EQ(mode->button(1)->text(), "Длина по массе");
-        if (!t.gradeName.isEmpty()) {
+        if (!c.grade.isEmpty()) {
             EXPECT_EQ(p.text(t.gradeCaption), t.page == 40   ? "Марка латуни:"
                                               : t.page == 48 ? "Марка сплава:"
                                                              : "Марка материала:");
-            EXPECT_EQ(p.text(t.gradeName), t.gradeText);
-            EXPECT_EQ(p.combo(t.gradeName)->items(), t.grades);
-            EXPECT_EQ(p.combo(t.gradeName)->itemIndex(), -1);
+            EXPECT_EQ(p.text(c.grade), t.gradeText);
+            EXPECT_EQ(p.combo(c.grade)->items(), t.grades);
+            EXPECT_EQ(p.combo(c.grade)->itemIndex(), -1);
         }
         EXPECT_EQ(p.text(t.sizeCaption), t.sizeCaptionText);
         EXPECT_EQ(p.text(t.sizeUnit), t.sizeUnitText);
@@ -231,7 +291,7 @@ TEST(WirePages, ModeChangeWritesTheCaptionsThenClears)
         SCOPED_TRACE(t.page);
         const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
-        calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 0, 0, "", "2", ""});
+        calculate(p, {"", t.page, 0, c.grade.isEmpty() ? -1 : 0, 0, "", "2", ""});
         CaptionAtWrite caption(p, c.input, t.result);
         p.choose(c.mode, 1);
         EXPECT_EQ(caption.shown, LengthCaption);
@@ -258,13 +318,13 @@ TEST(WirePages, ClearWritesTheListTextsAndEmptiesTheResults)
         SCOPED_TRACE(t.page);
         const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
-        calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 1, 1, "", "2", ""});
+        calculate(p, {"", t.page, 0, c.grade.isEmpty() ? -1 : 1, 1, "", "2", ""});
         ASSERT_FALSE(p.text(c.result).isEmpty());
         p.click(c.clear);
-        if (!t.gradeName.isEmpty()) {
+        if (!c.grade.isEmpty()) {
             // The thermocouple page leaves its grade list alone; the others show its design text.
-            EXPECT_EQ(p.text(t.gradeName), t.page == 55 ? t.grades[1] : t.gradeText);
-            EXPECT_EQ(p.combo(t.gradeName)->itemIndex(), 1);
+            EXPECT_EQ(p.text(c.grade), t.page == 55 ? t.grades[1] : t.gradeText);
+            EXPECT_EQ(p.combo(c.grade)->itemIndex(), 1);
         }
         EXPECT_EQ(p.text(c.size), t.sizeText);
         EXPECT_EQ(p.combo(c.size)->itemIndex(), 1);
