@@ -4,7 +4,6 @@ namespace metal {
 
 namespace {
 
-const QString SPiecesUnit = QStringLiteral("шт.");
 const QString SBallDiameterCaption = QStringLiteral("Номинальный диаметр, мм.:");
 
 // Kilograms per ball and balls per kilogram of each nominal diameter.

@@ -2,16 +2,12 @@
 
 #include "pattern_page.h"
 
-#include <platform/edit.h>
-
 namespace metal {
 
 namespace {
 
 const QString SSquareSideCaption = QStringLiteral("Сторона квадрата:");
 const QString SRoundDiameterCaption = QStringLiteral("Диаметр круга:");
-const QString SMillimetresUnit = QStringLiteral("мм.");
-const QString SComputeButtonCaption = QStringLiteral("&Расчитать");
 
 // Kilograms per metre and metres per kilogram of each side: 0.00785 · a² rounded half up to three
 // places below 1 kg/m and to two from there on, and its reciprocal rounded half up to five, in
@@ -67,15 +63,8 @@ constexpr Row roundBarStock[] = {
     {u"250", 385.14L, 0.0026L},  {u"260", 416.57L, 0.0024L},  {u"270", 449.23L, 0.00223L},
 };
 
-// A new size, picked or typed, puts the input back to 1 and empties the result.
-void resetInputAndResult(PatternPage &page)
-{
-    const PageControls &c = page.controls();
-    c.inputEdit->setText(SDefaultInput);
-    c.resultEdit->clear();
-}
-
-// The two bar stock pages differ in their names, their size captions and their tables.
+// The two bar stock pages differ in their names, their size captions and their tables. A new size,
+// picked or typed, puts the input back to 1 and empties the result.
 PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeCaption, std::span<const Row> sizes,
                              const QString &sizeUnitName, const UnitWords &units)
 {
@@ -102,7 +91,7 @@ PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeC
     page.noChoiceText = SNotSelected;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::Input, ClearStep::Result, ClearStep::SizeHeader};
-    page.on.sizeComboChange = resetInputAndResult;
+    page.on.sizeComboChange = pattern::resetInput;
     page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::InputEdit,
                      Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
     return page;

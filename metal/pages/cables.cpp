@@ -7,7 +7,6 @@ namespace {
 const QString SCableMassByLength = QStringLiteral("Расчет массы кабеля по длине");
 const QString SCableLengthByMass = QStringLiteral("Расчет длины кабеля по массе");
 const QString SCableSizeCaption = QStringLiteral("Сечение :");
-const QString SCableResultBoxCaption = QStringLiteral("Итоги расчета");
 const QString SLengthInMetresCaption = QStringLiteral("Длина, м.");
 const QString SMassInKilogramsCaption = QStringLiteral("Масса, кг.");
 
@@ -49,7 +48,7 @@ PageDescription cablePage(const ComponentNumbers &names, std::span<const Row> ca
     page.words = {SLengthInMetresCaption, {}, SMassInKilogramsCaption, {}};
     page.sizeCaption = SCableSizeCaption;
     page.sizeText = SChoice;
-    page.resultBoxCaption = SCableResultBoxCaption;
+    page.resultBoxCaption = SResultBoxCaptionWithoutColon;
     page.resultText = QStringLiteral("0");
     page.calcCaption = SCalcButtonCaptionPlain;
     page.clearCaption = SClearButtonCaptionPlain;

@@ -8,11 +8,10 @@ namespace metal {
 
 namespace {
 
-const QString SPiecesUnit = QStringLiteral("штук");
+const QString SPiecesWord = QStringLiteral("штук");
 const QString SNailDiameterCaption = QStringLiteral("Диаметр, мм.");
 const QString SNailLengthCaption = QStringLiteral("Длина, мм");
 const QString SThreadDiameterCaption = QStringLiteral("Диаметр резьбы, мм.");
-const QString SYourChoice = QStringLiteral("Ваш выбор");
 
 constexpr int NailsPageNumber = 28;
 
@@ -75,7 +74,7 @@ PageDescription nutPage(const ComponentNumbers &names, std::span<const Row> nuts
     PageDescription page;
     page.names = names;
     page.modeItems = {SMassByCount, SCountByMass};
-    page.words = countWords(units, SPiecesUnit);
+    page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
     page.sizeCaption = SThreadDiameterCaption;
     page.sizeText = SYourChoice;
@@ -118,7 +117,7 @@ PageDescription nailsPage(const UnitWords &units)
                    .inputUnit = {216, 192},
                    .resultBox = {24, 224, 313, 97}};
     page.modeItems = {SMassByCount, SCountByMass};
-    page.words = countWords(units, SPiecesUnit);
+    page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SNailDiameterCaption;

@@ -6,7 +6,6 @@ namespace {
 
 const QString SInscribedCircleCaption = QStringLiteral("Диаметр вписанной ");
 const QString SInscribedCircleCaptionEnd = QStringLiteral("окружности, мм.");
-const QString SResultsCaption = QStringLiteral("Итоги расчета");
 
 // Kilograms per metre and metres per kilogram of each size across flats, as tabulated (not from the
 // hexagon's area: 47 has 14.95).
@@ -59,7 +58,7 @@ PageDescription hexagonBarPage(const UnitWords &units)
     page.sizeCaption = SInscribedCircleCaption;
     page.extras = {{Extra::Label, "Label51", SInscribedCircleCaptionEnd, {32, 144}}};
     page.sizes = hexagonBars;
-    page.resultBoxCaption = SResultsCaption;
+    page.resultBoxCaption = SResultBoxCaptionWithoutColon;
     page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,   Focus::InputEdit,
                      Focus::ResultEdit, Focus::ClearButton, Focus::CalcButton};
     return page;

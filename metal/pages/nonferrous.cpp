@@ -14,8 +14,6 @@ using platform::parseInput;
 namespace {
 
 const QString SSizeCaption = QStringLiteral("Размер:");
-const QString SSheetThicknessCaption = QStringLiteral("Толщина полосы,мм");
-const QString SRoundDiameterCaption = QStringLiteral("Диаметр D, мм");
 const QString SRunningLengthCaption = QStringLiteral("Длина, п.метр (ов)");
 const QString SMassInKilogramsCaption = QStringLiteral("Масса, кг");
 const QString SAreaHelpHint = QStringLiteral("Помощь в расчете площади  изделия");
@@ -101,7 +99,7 @@ void Button81Click(PatternPage &page)
     pattern::clearButtonClick(page);
     page.component<QLineEdit>(SAreaHelpControls[0])->setText(SDefaultInput);
     page.component<QLineEdit>(SAreaHelpControls[1])->setText(SDefaultInput);
-    page.controls().resultEdit->clear();
+    pattern::emptyResult(page);
 }
 
 // "=" writes the area of the length and width into the area field; it calculates no mass.
@@ -237,9 +235,9 @@ PageDescription copperSheetPage(const UnitWords &units)
     page.layout.modeGroup = {24, 8, 305, 81};
     page.modeItems = {SMassByArea, SAreaByMass};
     page.words = areaWords(units);
-    page.designWords = {QStringLiteral("Площадь"), QStringLiteral("кв. метры"), QStringLiteral("Масса"),
+    page.designWords = {SAreaCaptionWithoutColon, QStringLiteral("кв. метры"), SMassCaptionWithoutColon,
                         SKilogramsPluralUnit};
-    page.sizeCaption = SSheetThicknessCaption;
+    page.sizeCaption = SStripThicknessCaption;
     page.sizeText = page.clearText = SNotSelected;
     page.density = CopperDensity;
     page.clearSteps = {ClearStep::SizeText, ClearStep::Input};
@@ -281,7 +279,7 @@ PageDescription copperRoundPage(const UnitWords &units)
     page.modeGroupCaption = SModeGroupCaption;
     page.words = {SLengthCaption, SRoundMetreUnit, SMassCaption, units.kilograms};
     page.designWords.measure = SRunningLengthCaption;
-    page.sizeCaption = SRoundDiameterCaption;
+    page.sizeCaption = SDiameterDCaption;
     page.density = CopperDensity;
     page.modeClear = ModeClear::BeforeCaptions;
     page.on.modeGroupClick = RadioGroup44Click;

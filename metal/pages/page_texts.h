@@ -16,6 +16,9 @@ inline const QString SMassByArea = QStringLiteral("Массу по площад�
 inline const QString SAreaByMass = QStringLiteral("Площадь по массе");
 inline const QString SLengthCaption = QStringLiteral("Длина:");
 inline const QString SMassCaption = QStringLiteral("Масса:");
+// The captions that some pages show without their colon.
+inline const QString SMassCaptionWithoutColon = QStringLiteral("Масса");
+inline const QString SAreaCaptionWithoutColon = QStringLiteral("Площадь");
 inline const QString SCountCaption = QStringLiteral("Количество:");
 inline const QString SAreaCaption = QStringLiteral("Площадь:");
 // The measure unit of the round bars: running metres of bar.
@@ -29,7 +32,15 @@ inline const QString SKilogramsPluralUnit = QStringLiteral("килограммы
 inline const QString SMassBlankCaption = QStringLiteral("Масса ");
 // The unit beside a list of sizes in millimetres.
 inline const QString SMillimetresUnit = QStringLiteral("мм.");
+// The unit of a count of pieces where a page abbreviates it.
+inline const QString SPiecesUnit = QStringLiteral("шт.");
+// Size captions that pages of several families share.
+inline const QString SDiameterDCaption = QStringLiteral("Диаметр D, мм");
+inline const QString SStripThicknessCaption = QStringLiteral("Толщина полосы,мм");
+// The design and clear text of the size lists of the nut pages and of the constantan wire page.
+inline const QString SYourChoice = QStringLiteral("Ваш выбор");
 inline const QString SResultBoxCaption = QStringLiteral("Итоги расчета:");
+inline const QString SResultBoxCaptionWithoutColon = QStringLiteral("Итоги расчета");
 inline const QString SModeGroupCaption = QStringLiteral("Расчитать");
 inline const QString SModeGroupCaptionVariant = QStringLiteral("Рассчитать");
 inline const QString SCalcConditionsCaption = QStringLiteral("Условия расчета");

@@ -307,11 +307,12 @@ void writeCaption(QLabel *label, const QString &text)
 
 void clickClear(PatternPage &page) { page.controls().clearButton->clickInCode(); }
 
+void emptyResult(PatternPage &page) { page.controls().resultEdit->clear(); }
+
 void resetInput(PatternPage &page)
 {
-    const PageControls &c = page.controls();
-    c.inputEdit->setText(SDefaultInput);
-    c.resultEdit->clear();
+    page.controls().inputEdit->setText(SDefaultInput);
+    emptyResult(page);
 }
 
 void writeModeCaptions(PatternPage &page)
@@ -352,6 +353,42 @@ void refillSubSizes(PatternPage &page)
     if (!c.subSizeCombo || sizeIndex(page.description(), choice.kind, choice.size) < 0)
         return;
     c.subSizeCombo->setItems(subSizeItems(page.description(), choice.kind, choice.size));
+}
+
+void refillSubSizesNotSelected(PatternPage &page)
+{
+    page.controls().subSizeCombo->setText(SNotSelected);
+    refillSubSizes(page);
+}
+
+void refillSubSizesOrHeader(PatternPage &page)
+{
+    const PageControls &c = page.controls();
+    if (c.sizeCombo->itemIndex() == 0)
+        c.subSizeCombo->setItems({SNoSelection});
+    else
+        refillSubSizes(page);
+}
+
+bool answerSizeHeader(PatternPage &page, HeaderBy subSizeHeader)
+{
+    const PageControls &c = page.controls();
+    if (c.sizeCombo->itemIndex() != 0)
+        return false;
+    if (subSizeHeader == HeaderBy::Text)
+        c.subSizeCombo->setText(SNotSelected);
+    else
+        c.subSizeCombo->setItemIndex(0);
+    c.resultEdit->setText(page.description().noChoiceText);
+    return true;
+}
+
+void warnAtSizeHeader(PatternPage &page)
+{
+    if (answerSizeHeader(page))
+        page.host().showNoDataWarning();
+    else
+        calcButtonClick(page);
 }
 
 // A formula page computes from its size list's text, the others from the positions.

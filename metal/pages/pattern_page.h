@@ -75,10 +75,27 @@ namespace pattern {
 void writeModeCaptions(PatternPage &page);
 // Runs the clear button's handler, as a click in code.
 void clickClear(PatternPage &page);
+void emptyResult(PatternPage &page);
 // Puts the default input back, then empties the result: the reset of a page whose list change
 // starts a new calculation.
 void resetInput(PatternPage &page);
 void writeCaption(QLabel *label, const QString &text);
+// Writes "Не выбрано" into the second list, then refills it as refillSubSizes does.
+void refillSubSizesNotSelected(PatternPage &page);
+// Refills the second list as refillSubSizes does, but the size list's header item leaves the second
+// list its header item alone.
+void refillSubSizesOrHeader(PatternPage &page);
+
+// How the second list returns to its header item: selected, or by the header's text alone where
+// the list may have been emptied.
+enum class HeaderBy { Position, Text };
+// What the pages whose calculation stops at the size list's header item write there: the second
+// list back at its header item and the no-choice text in the result. Returns whether the size list
+// stands at its header item; elsewhere it writes nothing.
+bool answerSizeHeader(PatternPage &page, HeaderBy subSizeHeader = HeaderBy::Position);
+// The calculation of a page that warns at the size list's header item: that answer and the warning
+// box there, the pattern's calculation elsewhere.
+void warnAtSizeHeader(PatternPage &page);
 } // namespace pattern
 
 } // namespace metal

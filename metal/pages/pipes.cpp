@@ -27,9 +27,6 @@ const QString SSquareWallCaption = QStringLiteral("Толщина стенки, 
 const QString SMassInTonnes = QStringLiteral("Масса, в тоннах");
 const QString SIndentedLengthInMetres = QStringLiteral("    Длина, в метрах");
 const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
-const QString SSquareResultBoxCaption = QStringLiteral("Итоги расчета");
-const QString SSquareCalcCaption = QStringLiteral("Расчет");
-const QString SSquareClearCaption = QStringLiteral("Очистить");
 
 constexpr Kind castIronKinds[] = {
     {u"С раструбным соединением", u"Текущий расчет: Труба чугунная, С раструбным соединением", {}, socketPipes},
@@ -67,51 +64,12 @@ Extra redLabel(const QString &name, const QString &text, const Place &at)
     return {.kind = Extra::Label, .name = name, .text = text, .at = at, .color = Qt::red};
 }
 
-// How a calculation answers the size list standing at its header item: the wall list goes to its
-// own header item (by position, or by text where the clear may have emptied the list), the result
-// reads the no-choice text and, on the pages that warn, the warning box shows. Any other choice is
-// the pattern's calculation.
-enum class WallHeader { Position, Text };
-
-void calculate(PatternPage &page, WallHeader wallHeader, bool warns)
-{
-    const PageControls &c = page.controls();
-    if (c.sizeCombo->itemIndex() != 0) {
-        pattern::calcButtonClick(page);
-        return;
-    }
-    if (wallHeader == WallHeader::Text)
-        c.subSizeCombo->setText(SNotSelected);
-    else
-        c.subSizeCombo->setItemIndex(0);
-    c.resultEdit->setText(page.description().noChoiceText);
-    if (warns)
-        page.host().showNoDataWarning();
-}
-
-void warnAtSizeHeader(PatternPage &page) { calculate(page, WallHeader::Position, true); }
-
-void emptyResult(PatternPage &page) { page.controls().resultEdit->clear(); }
-
-void resetInputAndResult(PatternPage &page)
-{
-    page.controls().inputEdit->setText(SDefaultInput);
-    emptyResult(page);
-}
-
 // A diameter change of the welded pipes: the wall list to its header item, the input back to "1",
 // no result, and the walls of a chosen diameter offered.
 void weldedDiameterChange(PatternPage &page)
 {
     page.controls().subSizeCombo->setItemIndex(0);
-    resetInputAndResult(page);
-    pattern::refillSubSizes(page);
-}
-
-// The wall list shows "Не выбрано" and offers the walls of a chosen size.
-void showWallsOfSize(PatternPage &page)
-{
-    page.controls().subSizeCombo->setText(SNotSelected);
+    pattern::resetInput(page);
     pattern::refillSubSizes(page);
 }
 
@@ -140,7 +98,12 @@ PageDescription pipePage(const ComponentNumbers &names, std::span<const PairRow>
 QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>("Label228"); }
 QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox1"); }
 
-void Button67Click(PatternPage &page) { calculate(page, WallHeader::Position, false); }
+// The bore list's header item gives the no-choice text without the warning box.
+void Button67Click(PatternPage &page)
+{
+    if (!pattern::answerSizeHeader(page))
+        pattern::calcButtonClick(page);
+}
 
 // Both lists back at their header items, the input "1" and no outer diameter.
 void resetWaterGasChoice(PatternPage &page)
@@ -177,14 +140,14 @@ void Button68Click(PatternPage &page)
     resetWaterGasChoice(page);
     keepInputsBox(page)->setChecked(false);
     keepInputsBox(page)->setEnabled(false);
-    emptyResult(page);
+    pattern::emptyResult(page);
 }
 
 // The mode change empties the result and, unless the inputs are to be kept, resets the choice. It
 // writes the captions of the new mode either way, so that a length never stands under "Масса:".
 void RadioGroup33Click(PatternPage &page)
 {
-    emptyResult(page);
+    pattern::emptyResult(page);
     if (!keepInputsBox(page)->isChecked())
         resetWaterGasChoice(page);
     pattern::writeModeCaptions(page);
@@ -198,9 +161,9 @@ QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QC
 void ComboBox47Change(PatternPage &page)
 {
     if (keepConditionsBox(page)->isChecked())
-        emptyResult(page);
+        pattern::emptyResult(page);
     else
-        resetInputAndResult(page);
+        pattern::resetInput(page);
 }
 
 void Button72Click(PatternPage &page)
@@ -240,7 +203,7 @@ void ComboBox50Change(PatternPage &page)
     const int bore = sizeIndex(page.description(), choice.kind, choice.size);
     if (choice.kind == 0 && bore >= 0)
         pattern::writeCaption(socketDiameter(page), socketOuterDiameters[bore].toString());
-    showWallsOfSize(page);
+    pattern::refillSubSizesNotSelected(page);
 }
 
 void Button76Click(PatternPage &page)
@@ -251,7 +214,14 @@ void Button76Click(PatternPage &page)
 
 // Square pipes.
 
-void Button83Click(PatternPage &page) { calculate(page, WallHeader::Text, true); }
+// The clear may have emptied the wall list: the size list's header item writes its header text.
+void Button83Click(PatternPage &page)
+{
+    if (pattern::answerSizeHeader(page, pattern::HeaderBy::Text))
+        page.host().showNoDataWarning();
+    else
+        pattern::calcButtonClick(page);
+}
 
 // The clear empties the wall list, which the size change alone fills again.
 void Button82Click(PatternPage &page)
@@ -260,7 +230,7 @@ void Button82Click(PatternPage &page)
     c.sizeCombo->setItemIndex(0);
     c.subSizeCombo->clearItems();
     c.subSizeCombo->setText(SNotSelected);
-    emptyResult(page);
+    pattern::emptyResult(page);
     c.inputEdit->setText(SDefaultInput);
 }
 
@@ -333,7 +303,7 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
                                     spiralSeamPipes, units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = ComboBox47Change;
-    page.on.calcButtonClick = warnAtSizeHeader;
+    page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.on.clearButtonClick = Button72Click;
     page.extras = {
         millimetres("Label204", {136, 168}),
@@ -365,8 +335,8 @@ PageDescription straightSeamPipePage(const UnitWords &units)
                                      .clearButton = 73},
                                     straightSeamPipes, units);
     page.on.sizeComboChange = weldedDiameterChange;
-    page.on.subSizeComboChange = resetInputAndResult;
-    page.on.calcButtonClick = warnAtSizeHeader;
+    page.on.subSizeComboChange = pattern::resetInput;
+    page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.extras = {millimetres("Label214", {136, 168}), millimetres("Label215", {288, 168})};
     return page;
 }
@@ -399,7 +369,7 @@ PageDescription castIronPipePage(const UnitWords &units)
     page.subSizeItems = {};
     page.on.kindGroupClick = RadioGroup37Click;
     page.on.sizeComboChange = ComboBox50Change;
-    page.on.subSizeComboChange = emptyResult;
+    page.on.subSizeComboChange = pattern::emptyResult;
     page.on.clearButtonClick = Button76Click;
     page.extras = {
         millimetres("Label219", {136, 168}),
@@ -435,12 +405,12 @@ PageDescription squarePipePage(const UnitWords &units)
     page.sizeCaption = SOuterSizeCaption;
     page.subSizeCaption = SSquareWallCaption;
     page.subSizeItems = {};
-    page.resultBoxCaption = SSquareResultBoxCaption;
-    page.calcCaption = SSquareCalcCaption;
-    page.clearCaption = SSquareClearCaption;
+    page.resultBoxCaption = SResultBoxCaptionWithoutColon;
+    page.calcCaption = SCalcButtonCaptionPlain;
+    page.clearCaption = SClearButtonCaptionPlain;
     page.on.modeGroupClick = RadioGroup42Click;
-    page.on.sizeComboChange = showWallsOfSize;
-    page.on.subSizeComboChange = emptyResult;
+    page.on.sizeComboChange = pattern::refillSubSizesNotSelected;
+    page.on.subSizeComboChange = pattern::emptyResult;
     page.on.calcButtonClick = Button83Click;
     page.on.clearButtonClick = Button82Click;
     page.extras = {{Extra::Label, "Label254", SSquarePipeStandard, {32, 120}}};

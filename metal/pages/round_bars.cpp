@@ -4,9 +4,6 @@ namespace metal {
 
 namespace {
 
-const QString SDiameterCaption = QStringLiteral("Диаметр D, мм");
-// The length unit of this page in every edition.
-
 // Kilograms per metre and metres per kilogram of each diameter. The masses are π/4 · d² · 7.85 g/cm³
 // rounded, but for the rows where the tabulated value differs and holds. The row of 54 holds the
 // rule's mass where the printed one (17.65, reverse 0.05666) was a misprint.
@@ -69,7 +66,7 @@ PageDescription roundBarPage(const UnitWords &units)
                    .clearButton = {264, 336, 75, 25}};
     page.words = {SLengthCaption, SRoundMetreUnit, SMassCaption, units.kilograms};
     page.designWords.massUnit = SKilogramsPluralUnit;
-    page.sizeCaption = SDiameterCaption;
+    page.sizeCaption = SDiameterDCaption;
     page.sizes = roundBars;
     page.noChoiceText = SNotSelected;
     page.modeClear = ModeClear::BeforeCaptions;

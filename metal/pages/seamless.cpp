@@ -36,24 +36,14 @@ void ComboBox44Change(PatternPage &page)
     followDiameter(page);
 }
 
-// A wall change starts the input afresh.
-void ComboBox45Change(PatternPage &page)
-{
-    const PageControls &c = page.controls();
-    c.inputEdit->setText(SDefaultInput);
-    c.resultEdit->clear();
-}
-
 // The header diameter selects the walls' header too and asks for data with the warning box.
 void Button69Click(PatternPage &page)
 {
-    const PageControls &c = page.controls();
-    if (c.sizeCombo->itemIndex() == 0) {
-        c.subSizeCombo->setItemIndex(0);
-        c.resultEdit->setText(page.description().noChoiceText);
+    if (pattern::answerSizeHeader(page)) {
         page.host().showNoDataWarning();
         return;
     }
+    const PageControls &c = page.controls();
     c.resultEdit->setText(result(page.description(), page.choice(), c.inputEdit->text()));
 }
 
@@ -75,10 +65,7 @@ void followDiameter(PatternPage &page)
     pattern::writeCaption(page.component<QLabel>(SFirstNoteLine), note.first);
     c.resultEdit->clear();
     c.subSizeCombo->setItemIndex(0);
-    if (c.sizeCombo->itemIndex() == 0)
-        c.subSizeCombo->setItems({SNoSelection});
-    else
-        pattern::refillSubSizes(page);
+    pattern::refillSubSizesOrHeader(page);
 }
 
 QString result(const PageDescription &page, const Choice &choice, const QString &input)
@@ -132,7 +119,8 @@ PageDescription seamlessPipePage(const UnitWords &units)
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input, ClearStep::Result};
     page.on.sizeComboChange = ComboBox44Change;
-    page.on.subSizeComboChange = ComboBox45Change;
+    // A wall change starts the input afresh.
+    page.on.subSizeComboChange = pattern::resetInput;
     page.on.calcButtonClick = Button69Click;
     page.extras = {
         {Extra::Label, "Label195", SMillimetresUnit, {136, 136}},

@@ -2,9 +2,6 @@
 
 #include "pattern_page.h"
 
-#include <platform/combobox.h>
-#include <platform/edit.h>
-
 #include <QLabel>
 
 namespace metal {
@@ -72,8 +69,6 @@ void writePrecisionNote(PatternPage &page, const QString &note)
 
 void ComboBox31Click(PatternPage &page) { writePrecisionNote(page, QStringLiteral("Label135")); }
 
-void ComboBox31Change(PatternPage &page) { page.controls().resultEdit->clear(); }
-
 void Button50Click(PatternPage &page)
 {
     pattern::clearButtonClick(page);
@@ -140,7 +135,7 @@ PageDescription ordinarySquarePage(const UnitWords &units)
                                        .clearButton = 50},
                                       ordinarySquares, "Label134", "Label135", units);
     page.on.sizeComboClick = ComboBox31Click;
-    page.on.sizeComboChange = ComboBox31Change;
+    page.on.sizeComboChange = pattern::emptyResult;
     page.on.clearButtonClick = Button50Click;
     return page;
 }

@@ -12,7 +12,6 @@ namespace metal {
 
 namespace {
 
-const QString SConditionsCaption = QStringLiteral("Условия расчета");
 const QString SMassByLengthItem = QStringLiteral("Расчет массы по длине");
 const QString SLengthByMassItem = QStringLiteral("Расчет длины по массе");
 const QString SScopeFirstLine = QStringLiteral("Настоящий стандарт распространяется на стальную ленту ");
@@ -25,9 +24,7 @@ const QString SExampleHint = QStringLiteral("Расшифровать обозн
 const QString SExampleWidth = QStringLiteral("50");
 const QString SExampleThickness = QStringLiteral("3.5");
 const QString SLockNotice = QStringLiteral("Расчет невозможен. Отмена режима-\"Очистить\"");
-const QString SResultsCaption = QStringLiteral("Итоги расчета");
 const QString SComputeCaption = QStringLiteral("Расчитать");
-const QString SClearCaption = QStringLiteral("Очистить");
 const QString SLockNoticeName = QStringLiteral("Label245");
 
 // Kilograms per metre and metres per kilogram of each width and thickness, as tabulated. Three
@@ -95,28 +92,6 @@ constexpr PairRow tapes[] = {
     {u"220", u"5.0", 8.635L, 0.1158L},
 };
 
-// Another width picked or typed: the thickness list shows no choice and, for a width, offers its
-// thicknesses.
-void ComboBox52Change(PatternPage &page)
-{
-    page.controls().subSizeCombo->setText(SNotSelected);
-    pattern::refillSubSizes(page);
-}
-
-// The width header selects the thickness header, writes the no-choice text and warns; otherwise
-// the pattern's calculation.
-void Button78Click(PatternPage &page)
-{
-    const PageControls &c = page.controls();
-    if (page.choice().size != 0) {
-        pattern::calcButtonClick(page);
-        return;
-    }
-    c.subSizeCombo->setItemIndex(0);
-    c.resultEdit->setText(SNoSelection);
-    page.host().showNoDataWarning();
-}
-
 // Shows the example's sizes (texts only) and locks the calculation until the page is cleared.
 void Label244Click(PatternPage &page)
 {
@@ -167,16 +142,16 @@ PageDescription steelTapePage(const UnitWords &)
                    .resultEdit = {88, 36, 121},
                    .calcButton = {176, 336, 75, 25},
                    .clearButton = {256, 336, 75, 25}};
-    page.modeGroupCaption = SConditionsCaption;
+    page.modeGroupCaption = SCalcConditionsCaption;
     page.modeItems = {SMassByLengthItem, SLengthByMassItem};
     // The captions carry their units, the same in every edition.
     page.words = {SLengthInMetres, {}, SMassInKilograms, {}};
     page.sizeCaption = SWidthCaption;
     page.subSizeCaption = SThicknessCaption;
     page.subSizeItems = {};
-    page.resultBoxCaption = SResultsCaption;
+    page.resultBoxCaption = SResultBoxCaptionWithoutColon;
     page.calcCaption = SComputeCaption;
-    page.clearCaption = SClearCaption;
+    page.clearCaption = SClearButtonCaptionPlain;
     page.pairs = tapes;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
@@ -215,8 +190,10 @@ PageDescription steelTapePage(const UnitWords &)
          .underline = true,
          .fontFamily = tahoma},
     };
-    page.on.sizeComboChange = ComboBox52Change;
-    page.on.calcButtonClick = Button78Click;
+    // Another width picked or typed: the thickness list shows no choice and, for a width, offers its
+    // thicknesses. The width header selects the thickness header, writes the no-choice text and warns.
+    page.on.sizeComboChange = pattern::refillSubSizesNotSelected;
+    page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.on.clearButtonClick = Button5Click;
     page.on.inputEditEnter = Edit77Enter;
     page.tabOrder = {Focus::ModeGroup,   Focus::SizeCombo,  Focus::SubSizeCombo, Focus::ResultEdit,

@@ -3,7 +3,6 @@
 #include "pattern_page.h"
 
 #include <platform/boxes.h>
-#include <platform/combobox.h>
 #include <platform/edit.h>
 
 namespace metal {
@@ -11,9 +10,6 @@ namespace metal {
 namespace {
 
 const QString SStripWidthCaption = QStringLiteral("Ширина полосы,мм");
-const QString SStripThicknessCaption = QStringLiteral("Толщина полосы,мм");
-// The result caption until the first mode change.
-const QString SMassCaptionWithoutColon = QStringLiteral("Масса");
 const QString SNoChoiceMade = QStringLiteral("У Вас не сделан выбор!");
 const QString SErrorCaption = QStringLiteral("Error");
 
@@ -260,16 +256,6 @@ constexpr PairRow strips[] = {
     {u"200", u"50", 78.5L, 0.01274L},  {u"200", u"56", 87.92L, 0.01137L}, {u"200", u"60", 94.2L, 0.01062L},
 };
 
-// The width header brings the thickness header alone; a typed width brings nothing.
-void ComboBox8Click(PatternPage &page)
-{
-    const PageControls &c = page.controls();
-    if (c.sizeCombo->itemIndex() == 0)
-        c.subSizeCombo->setItems({SNoSelection});
-    else
-        pattern::refillSubSizes(page);
-}
-
 // Every width change, picked or typed, clears the page.
 void ComboBox8Change(PatternPage &page) { pattern::clickClear(page); }
 
@@ -320,6 +306,7 @@ PageDescription stripPage(const UnitWords &units)
                    .clearButton = {256, 336, 75, 25}};
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.words = lengthWords(units);
+    // The result caption until the first mode change.
     page.designWords.mass = SMassCaptionWithoutColon;
     page.sizeCaption = SStripWidthCaption;
     page.subSizeCaption = SStripThicknessCaption;
@@ -327,7 +314,8 @@ PageDescription stripPage(const UnitWords &units)
     page.pairs = strips;
     page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
     page.clearText = SNotSelected;
-    page.on.sizeComboClick = ComboBox8Click;
+    // The width header brings the thickness header alone; a typed width brings nothing.
+    page.on.sizeComboClick = pattern::refillSubSizesOrHeader;
     page.on.sizeComboChange = ComboBox8Change;
     page.on.subSizeComboChange = ComboBox9Change;
     page.on.calcButtonClick = Button17Click;

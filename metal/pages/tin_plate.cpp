@@ -16,9 +16,7 @@ namespace {
 const QString SSheetSizeCaption = QStringLiteral("Размер листов, (мм)");
 const QString SThicknessCaption = QStringLiteral("Толщина");
 const QString SSheetCountCaption = QStringLiteral("Количество листов");
-const QString SPiecesUnit = QStringLiteral("шт.");
 const QString SAreaBoxCaption = QStringLiteral("Расчет площади :");
-const QString SAreaLabel = QStringLiteral("Площадь");
 const QString SSquareMetresPluralUnit = QStringLiteral("кв.метры");
 const QString SAreaButtonCaption = QStringLiteral("&Площадь");
 const QString SAreaButtonHint = QStringLiteral("Расчет площади");
@@ -177,7 +175,7 @@ PageDescription tinPlatePage(const UnitWords &)
         {Extra::GroupBox, QStringLiteral("GroupBox26"), SAreaBoxCaption, {24, 144, 313, 81}},
         {.kind = Extra::Label,
          .name = QStringLiteral("Label144"),
-         .text = SAreaLabel,
+         .text = SAreaCaptionWithoutColon,
          .at = {16, 24},
          .parent = QStringLiteral("GroupBox26")},
         {.kind = Extra::Edit,

@@ -237,7 +237,7 @@ PageDescription constantanWirePage(const UnitWords &units)
                                      .calcButton = 92,
                                      .clearButton = 91},
                                     constantanDiameters, 284, SMillimetresUnit, units);
-    page.sizeText = page.clearText = QStringLiteral("Ваш выбор");
+    page.sizeText = page.clearText = SYourChoice;
     page.density = 8.9L;
     return page;
 }

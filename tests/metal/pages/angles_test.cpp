@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 // The angle pages: two lists, a width (or size) and a flange thickness.
 
@@ -63,23 +62,14 @@ TEST(AnglePages, AnotherSizeWithoutThicknessGivesTheNoChoiceText)
 
 TEST(AnglePages, ProductsOfOtherInputs)
 {
-    const struct {
-        int page;
-        int mode, size, subSize;
-        QString input, result;
-    } cases[] = {
+    const Product products[] = {
         {18, 0, 23, 7, "2", "257,02"},
         {18, 0, 11, 0, "10", "48,7"},
         {23, 0, 6, 3, "2", "11,86"},
         {22, 1, 1, 1, "2", "2,1978"},
     };
-    for (const auto &product : cases) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(product.page).arg(product.result).toStdString());
-        const PageControls &c = controlsOf(product.page);
-        PageDriver p(product.page);
-        p.choose(c.mode, product.mode);
-        EXPECT_EQ(calculate(p, c, product.size, product.input, product.subSize), product.result);
-    }
+    for (const Product &product : products)
+        expectProduct(product);
 }
 
 TEST(EqualAnglePage, WidthChangeEmptiesTheResultAndTheThicknessList)

@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 // The balls page abcPage6: a count page whose results have four significant digits.
 

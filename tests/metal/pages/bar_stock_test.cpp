@@ -1,5 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -25,11 +24,11 @@ TEST(BarStockPages, StartAsDesignedInTheirPlaces)
 {
     for (const StockPage &page : stockPages) {
         SCOPED_TRACE(page.number);
-        const PageControls &c = rolledPage(page.number).c;
+        const PageControls &c = controlsOf(page.number);
         PageDriver p(page.number);
         EXPECT_EQ(p.find<platform::RadioGroup>(c.mode)->title(), CalculateMisspelt);
         EXPECT_EQ(p.text(page.sizeCaption), page.sizeCaptionText);
-        EXPECT_EQ(p.text(page.sizeUnit), "мм.");
+        EXPECT_EQ(p.text(page.sizeUnit), Millimetres);
         EXPECT_EQ(p.combo(c.size)->count(), page.sizes);
         EXPECT_EQ(p.text(c.size), NotSelected);
         EXPECT_EQ(p.text(page.resultUnit), KilogramsPluralUnit);
@@ -49,17 +48,10 @@ TEST(BarStockPages, SizePickedOrTypedResetsTheInputAndTheResult)
 {
     for (const StockPage &page : stockPages) {
         SCOPED_TRACE(page.number);
-        const PageControls &c = rolledPage(page.number).c;
+        const PageControls &c = controlsOf(page.number);
         PageDriver p(page.number);
         EXPECT_NE(calculate(p, c, 5, "5"), "");
-        p.pick(c.size, 6);
-        EXPECT_EQ(p.text(c.input), "1");
-        EXPECT_EQ(p.text(c.result), "");
-        p.type(c.input, "5");
-        p.click(c.calc);
-        p.type(c.size, "7");
-        EXPECT_EQ(p.text(c.input), "1");
-        EXPECT_EQ(p.text(c.result), "");
+        expectListChangePutsTheInputBack(p, c, c.size, 6, "7");
     }
 }
 
@@ -67,16 +59,9 @@ TEST(BarStockPages, ClearSelectsTheHeader)
 {
     for (const StockPage &page : stockPages) {
         SCOPED_TRACE(page.number);
-        const PageControls &c = rolledPage(page.number).c;
+        const PageControls &c = controlsOf(page.number);
         PageDriver p(page.number);
-        calculate(p, c, 9, "4");
-        p.click(c.clear);
-        EXPECT_EQ(p.combo(c.size)->itemIndex(), 0);
-        EXPECT_EQ(p.text(c.size), NotSelected);
-        p.type(c.input, "abc");
-        p.click(c.calc);
-        EXPECT_EQ(p.text(c.result), NotSelected);
-        EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
+        expectClearSelectsTheHeaderItem(p, c, {c.input, c.result, c.size});
     }
 }
 

@@ -1,6 +1,5 @@
-#include "page_controls.h"
+#include "page_checks.h"
 
-#include "texts.h"
 #include <metal/pages/beams.h>
 
 using namespace expected;
@@ -10,32 +9,30 @@ namespace {
 // The beam pages with one fixed list (abcPage2 is the pattern's own page).
 struct BeamPage {
     int number;
-    QString mode, modeCaption, sizeCaptionLabel, sizeCaption, size, sizeText;
+    QString modeCaption, sizeCaptionLabel, sizeCaption, sizeText;
     int items;
-    QString calc, calcCaption, clear;
+    QString calcCaption;
 };
 
 TEST(BeamPages, StartAsDesigned)
 {
     const BeamPage pages[] = {
-        {1, "RadioGroup2", CalculateMisspelt, "Label6", BrandCaption, "ComboBox2", NotSelected, 11, "Button4",
-         ComputeButton, "Button3"},
-        {4, "RadioGroup5", Calculate, "Label17", BeamNumberCaption, "ComboBox4", NoSelection, 24, "Button9", CalcButton,
-         "Button8"},
-        {5, "RadioGroup6", Calculate, "Label22", BeamNumberCaption, "ComboBox5", NoSelection, 36, "Button10",
-         CalcButton, "Button11"},
+        {1, CalculateMisspelt, "Label6", BrandCaption, NotSelected, 11, ComputeButton},
+        {4, Calculate, "Label17", BeamNumberCaption, NoSelection, 24, CalcButton},
+        {5, Calculate, "Label22", BeamNumberCaption, NoSelection, 36, CalcButton},
     };
     for (const BeamPage &b : pages) {
         SCOPED_TRACE(b.number);
+        const PageControls &c = controlsOf(b.number);
         PageDriver p(b.number);
         EXPECT_EQ(p.page->objectName(), QString("abcPage%1").arg(b.number));
-        EXPECT_EQ(p.find<platform::RadioGroup>(b.mode)->title(), b.modeCaption);
+        EXPECT_EQ(p.find<platform::RadioGroup>(c.mode)->title(), b.modeCaption);
         EXPECT_EQ(p.text(b.sizeCaptionLabel), b.sizeCaption);
-        EXPECT_EQ(p.text(b.size), b.sizeText);
-        EXPECT_EQ(p.combo(b.size)->count(), b.items);
-        EXPECT_EQ(p.combo(b.size)->itemText(0), NotSelected);
-        EXPECT_EQ(p.find<QPushButton>(b.calc)->text(), b.calcCaption);
-        EXPECT_EQ(p.find<QPushButton>(b.clear)->text(), ClearButton);
+        EXPECT_EQ(p.text(c.size), b.sizeText);
+        EXPECT_EQ(p.combo(c.size)->count(), b.items);
+        EXPECT_EQ(p.combo(c.size)->itemText(0), NotSelected);
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), b.calcCaption);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButton);
     }
 }
 

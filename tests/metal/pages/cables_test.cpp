@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -10,8 +9,8 @@ using namespace expected;
 
 namespace {
 
-const PageControls aluminium = {41, "RadioGroup56", "ComboBox76", "", "Edit117", "Edit118", "Button111", "Button77", 0};
-const PageControls copper = {57, "RadioGroup57", "ComboBox77", "", "Edit119", "Edit120", "Button113", "Button112", 0};
+const PageControls &aluminium = controlsOf(41);
+const PageControls &copper = controlsOf(57);
 
 struct CableCase {
     const char *name;
@@ -51,10 +50,7 @@ TEST_P(CablePages, MultiplyOrDivideByTheMassOfAMetre)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CablePages, testing::ValuesIn(calculations),
                          [](const testing::TestParamInfo<CableCase> &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name + "_" + std::to_string(info.index);
+                             return caseName(info.param.name) + "_" + std::to_string(info.index);
                          });
 
 TEST(CablePages, StartWithTheirDesignTexts)
@@ -85,11 +81,11 @@ TEST(CablePages, StartWithTheirDesignTexts)
         EXPECT_EQ(p.combo(c.size)->items().last(), page.last);
         EXPECT_EQ(p.text(page.inputCaption), "Длина, м.");
         EXPECT_EQ(p.text(c.input), "1");
-        EXPECT_EQ(p.find<QGroupBox>(page.box)->title(), "Итоги расчета");
+        EXPECT_EQ(p.find<QGroupBox>(page.box)->title(), ResultBoxCaptionWithoutColon);
         EXPECT_EQ(p.text(page.resultCaption), "Масса, кг.");
         EXPECT_EQ(p.text(c.result), "0");
-        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), "Расчет");
-        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), "Очистить");
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButtonPlain);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButtonPlain);
         // The units stand in the captions: the pages have no unit labels.
         EXPECT_EQ(p.page->findChildren<QLabel *>().size(), 3);
     }
@@ -99,11 +95,9 @@ TEST(CablePages, ModeChangeClearsFirstThenSwapsTheCaptions)
 {
     PageDriver p(41);
     calculate(p, aluminium, 3, "2");
-    QString inputCaptionWhenCleared;
-    QObject::connect(p.find<QLineEdit>("Edit118"), &QLineEdit::textChanged,
-                     [&] { inputCaptionWhenCleared = p.text("Label123"); });
+    CaptionAtWrite caption(p, "Edit118", "Label123");
     p.choose("RadioGroup56", 1);
-    EXPECT_EQ(inputCaptionWhenCleared, "Длина, м.");
+    EXPECT_EQ(caption.shown, "Длина, м.");
     EXPECT_EQ(p.text("Label123"), "Масса, кг.");
     EXPECT_EQ(p.text("Label347"), "Длина, м.");
     EXPECT_EQ(p.text("ComboBox76"), "Выбор");
@@ -121,11 +115,9 @@ TEST(CablePages, ClearWritesItsTextsAndKeepsTheSection)
 {
     PageDriver p(57);
     calculate(p, copper, 31, "1000");
-    QStringList order;
-    for (const char *name : {"Edit119", "Edit120"})
-        QObject::connect(p.find<QLineEdit>(name), &QLineEdit::textChanged, [&order, name] { order << name; });
+    WrittenTexts written(p, {"Edit119", "Edit120"});
     p.click("Button112");
-    EXPECT_EQ(order, QStringList({"Edit119", "Edit120"}));
+    EXPECT_EQ(written.writes, QStringList({"Edit119", "Edit120"}));
     EXPECT_EQ(p.text("ComboBox77"), "Выбор");
     EXPECT_EQ(p.text("Edit119"), "1");
     EXPECT_EQ(p.text("Edit120"), "0");
@@ -156,31 +148,13 @@ TEST(CablePages, WithoutACableTheResultIsTheNoChoiceText)
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
+// The overflowing inputs are within the extended range, beyond the double one that the result is
+// kept in.
 TEST(CablePages, BadInputAndOverflowShowTheErrorBoxAndKeepTheResult)
 {
-    const struct {
-        const PageControls *page;
-        int mode;
-        QString input;
-        QString message;
-    } cases[] = {
-        {&aluminium, 0, "abc", "'abc' is not a valid floating point value."},
-        {&copper, 1, "2.5", "'2.5' is not a valid floating point value."},
-        // Within the extended range, beyond the double one that the result is kept in.
-        {&aluminium, 0, "1e4930", "Floating point overflow."},
-        {&copper, 1, "1e4930", "Floating point overflow."},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.input.toStdString());
-        PageDriver p(c.page->number);
-        p.choose(c.page->mode, c.mode);
-        const QString before = calculate(p, *c.page, 1, "1");
-        EXPECT_EQ(calculate(p, *c.page, 1, c.input), before);
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, c.message);
-        testsupport::boxes().shown.clear();
-    }
+    PageDriver aluminiumPage(41), copperPage(57);
+    expectBadInputsKeepTheResult(aluminiumPage, aluminium, {.mode = 0, .size = 1}, "0,097", "1e4930");
+    expectBadInputsKeepTheResult(copperPage, copper, {.mode = 1, .size = 1}, "9,6154", "1e4930");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 using namespace expected;
 
@@ -7,31 +6,32 @@ namespace {
 
 struct ChannelPage {
     int number;
-    QString mode, sizeCaption, size;
+    QString sizeCaption;
     int items;
-    QString resultBox, result, resultUnit, calc, clear;
+    QString resultBox, resultUnit;
 };
 
 TEST(ChannelPages, StartAsDesigned)
 {
     const ChannelPage pages[] = {
-        {13, "RadioGroup14", "Label67", "ComboBox14", 23, "GroupBox13", "Edit26", "Label71", "Button27", "Button28"},
-        {15, "RadioGroup15", "Label72", "ComboBox15", 23, "GroupBox14", "Edit28", "Label76", "Button29", "Button30"},
-        {16, "RadioGroup16", "Label77", "ComboBox16", 5, "GroupBox15", "Edit30", "Label81", "Button31", "Button32"},
-        {17, "RadioGroup17", "Label82", "ComboBox17", 11, "GroupBox16", "Edit32", "Label86", "Button33", "Button34"},
+        {13, "Label67", 23, "GroupBox13", "Label71"},
+        {15, "Label72", 23, "GroupBox14", "Label76"},
+        {16, "Label77", 5, "GroupBox15", "Label81"},
+        {17, "Label82", 11, "GroupBox16", "Label86"},
     };
-    for (const ChannelPage &c : pages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
+    for (const ChannelPage &page : pages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
         auto *mode = p.find<platform::RadioGroup>(c.mode);
         EXPECT_EQ(mode->title(), CalculateMisspelt);
         EXPECT_EQ(mode->geometry(), QRect(16, 16, 321, 105));
-        EXPECT_EQ(p.text(c.sizeCaption), ChannelNumberCaption);
+        EXPECT_EQ(p.text(page.sizeCaption), ChannelNumberCaption);
         EXPECT_EQ(p.text(c.size), NotSelected);
-        EXPECT_EQ(p.combo(c.size)->count(), c.items);
+        EXPECT_EQ(p.combo(c.size)->count(), page.items);
         EXPECT_EQ(p.combo(c.size)->itemText(0), NotSelected);
-        EXPECT_EQ(p.text(c.resultUnit), KilogramsPluralUnit);
-        EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(c.resultBox));
+        EXPECT_EQ(p.text(page.resultUnit), KilogramsPluralUnit);
+        EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(page.resultBox));
         EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButton);
         EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButton);
         EXPECT_EQ(p.find(c.calc)->geometry(), QRect(152, 328, 75, 25));

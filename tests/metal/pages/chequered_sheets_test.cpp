@@ -1,5 +1,4 @@
-#include "product_checks.h"
-#include "texts.h"
+#include "page_checks.h"
 
 // The chequered sheet pages abcPage9 (rhombic) and abcPage29 (lentil): one list of thicknesses,
 // the mass by area and back; the clear selects the header item, which calculates to its text.
@@ -8,28 +7,25 @@ using namespace expected;
 
 namespace {
 
-const QString AreaCaption = "Площадь:";
-const QString SquareMetresUnit = "кв.метр (ов)";
-
-const PageControls rhombic = {9, "RadioGroup10", "ComboBox10", "", "Edit17", "Edit18", "Button19", "Button20"};
-const PageControls lentil = {29, "RadioGroup28", "ComboBox37", "", "Edit56", "Edit57", "Button18", "Button58"};
-const PageControls sheetPages[] = {rhombic, lentil};
+const int sheetPages[] = {9, 29};
 
 struct Captions {
-    PageControls c;
-    QString sizeCaption, sizeUnit, inputCaption, inputUnit, resultBox, resultCaption, resultUnit;
+    int page;
+    QString sizeCaption, sizeUnit;
+    ModeLabels labels;
+    QString resultBox;
     bool resultReadOnly;
 };
 
 const Captions captions[] = {
-    {rhombic, "Label43", "Label44", "Label45", "Label46", "GroupBox9", "Label47", "Label48", true},
-    {lentil, "Label158", "Label159", "Label160", "Label161", "GroupBox29", "Label162", "Label163", false},
+    {9, "Label43", "Label44", {"Label45", "Label46", "Label47", "Label48"}, "GroupBox9", true},
+    {29, "Label158", "Label159", {"Label160", "Label161", "Label162", "Label163"}, "GroupBox29", false},
 };
 
 TEST(ChequeredSheetPages, StartAsDesigned)
 {
     for (const Captions &page : captions) {
-        const PageControls &c = page.c;
+        const PageControls &c = controlsOf(page.page);
         SCOPED_TRACE(c.number);
         PageDriver p(c.number);
         auto *mode = p.find<platform::RadioGroup>(c.mode);
@@ -37,14 +33,12 @@ TEST(ChequeredSheetPages, StartAsDesigned)
         EXPECT_EQ(mode->button(0)->text(), "Массу по площади");
         EXPECT_EQ(mode->button(1)->text(), "Площадь по массе");
         EXPECT_EQ(p.text(page.sizeCaption), "Толщина листа:");
-        EXPECT_EQ(p.text(page.sizeUnit), "мм.");
+        EXPECT_EQ(p.text(page.sizeUnit), Millimetres);
         EXPECT_EQ(p.text(c.size), NotSelected);
         EXPECT_EQ(p.combo(c.size)->items(),
                   QStringList({NotSelected, "2,5", "3,0", "4,0", "5,0", "6,0", "8,0", "10,0", "12,0"}));
-        EXPECT_EQ(p.text(page.inputCaption), AreaCaption);
-        EXPECT_EQ(p.text(page.inputUnit), SquareMetresUnit);
-        EXPECT_EQ(p.text(page.resultCaption), MassCaption);
-        EXPECT_EQ(p.text(page.resultUnit), KilogramsPluralUnit);
+        EXPECT_EQ(textsOf(p, page.labels),
+                  QStringList({AreaCaption, SquareMetresUnit, MassCaption, KilogramsPluralUnit}));
         EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(page.resultBox));
         EXPECT_EQ(p.find<QLineEdit>(c.result)->isReadOnly(), page.resultReadOnly);
         EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), ComputeButton);
@@ -57,20 +51,21 @@ TEST(ChequeredSheetPages, StartAsDesigned)
 
 TEST(ChequeredSheetPages, FactorRows)
 {
-    const FactorRow rows[] = {
-        {9, 1, -1, "2,5", "21", "0,04762"},     {9, 5, -1, "6,0", "50", "0,02"},
-        {9, 8, -1, "12,0", "99,3", "0,01007"},  {29, 1, -1, "2,5", "20,1", "0,04975"},
-        {29, 2, -1, "3,0", "24,2", "0,04132"}, // held; printed 24,5 and 0,04082, a misprint
-        {29, 8, -1, "12,0", "96,8", "0,01033"},
-    };
-    for (const FactorRow &row : rows) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(row.page).arg(row.item).toStdString());
-        expectFactorRow(row.page == 9 ? rhombic : lentil, row);
-    }
+    const FactorRow
+        rows[] =
+            {
+                {9, 1, "2,5", "21", "0,04762"},     {9, 5, "6,0", "50", "0,02"},
+                {9, 8, "12,0", "99,3", "0,01007"},  {29, 1, "2,5", "20,1", "0,04975"},
+                {29, 2, "3,0", "24,2", "0,04132"}, // held; printed 24,5 and 0,04082, a misprint
+                {29, 8, "12,0", "96,8", "0,01033"},
+            };
+    for (const FactorRow &row : rows)
+        expectFactorRow(row);
 }
 
 TEST(ChequeredSheetPages, ProductsOfOtherInputs)
 {
+    const PageControls &rhombic = controlsOf(9), &lentil = controlsOf(29);
     PageDriver r(9), l(29);
     EXPECT_EQ(resultFor(r, rhombic, 0, 5, "2"), "100");
     EXPECT_EQ(resultFor(l, lentil, 0, 5, "2"), "97");
@@ -83,17 +78,17 @@ TEST(ChequeredSheetPages, ProductsOfOtherInputs)
 // handler, so an earlier result stayed beside the typed thickness.
 TEST(ChequeredSheetPages, NoValidThicknessGivesTheHeaderText)
 {
-    for (const PageControls &c : sheetPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        expectNoSizeGivesTheNoChoiceText(p, c, NotSelected, "8,0");
+    for (int page : sheetPages) {
+        SCOPED_TRACE(page);
+        PageDriver p(page);
+        expectNoSizeGivesTheNoChoiceText(p, controlsOf(page), NotSelected, "8,0");
     }
 }
 
 TEST(ChequeredSheetPages, ThicknessChoiceKeepsTheResult)
 {
     PageDriver p(29);
-    calculate(p, lentil, 3, "2");
+    calculate(p, controlsOf(29), 3, "2");
     p.pick("ComboBox37", 4);
     EXPECT_EQ(p.text("Edit57"), "64,4");
     EXPECT_EQ(p.text("Edit56"), "2");
@@ -101,33 +96,36 @@ TEST(ChequeredSheetPages, ThicknessChoiceKeepsTheResult)
 
 TEST(ChequeredSheetPages, ClearSelectsTheHeaderItem)
 {
-    for (const PageControls &c : sheetPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        expectClearSelectsTheHeaderItem(p, c);
+    for (int page : sheetPages) {
+        SCOPED_TRACE(page);
+        const PageControls &c = controlsOf(page);
+        PageDriver p(page);
+        expectClearSelectsTheHeaderItem(p, c, {c.size, c.input, c.result});
     }
 }
 
 TEST(ChequeredSheetPages, ModeChangeClearsBeforeItsCaptions)
 {
     for (const Captions &page : captions) {
-        SCOPED_TRACE(page.c.number);
-        PageDriver p(page.c.number);
-        calculate(p, page.c, 2, "3");
-        expectModeChangeClearsBeforeItsCaptions(
-            p, page.c, {page.inputCaption, page.inputUnit, page.resultCaption, page.resultUnit}, AreaCaption,
-            SquareMetresUnit);
-        EXPECT_EQ(p.combo(page.c.size)->itemIndex(), 0);
+        SCOPED_TRACE(page.page);
+        const PageControls &c = controlsOf(page.page);
+        PageDriver p(page.page);
+        calculate(p, c, 2, "3");
+        expectModeChangeSwapsTheCaptions(p, c, page.labels, AreaCaption, SquareMetresUnit, Cleared::BeforeTheCaptions);
+        EXPECT_EQ(p.combo(c.size)->itemIndex(), 0);
     }
 }
 
 TEST(ChequeredSheetPages, InputThatIsNoNumberOrOverflowsShowsTheErrorBox)
 {
-    for (const PageControls &c : sheetPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        calculate(p, c, 1, "1");
-        expectErrorsKeepTheResult(p, c, "1e4932");
+    const struct {
+        int page;
+        QString validResult;
+    } pages[] = {{9, "21"}, {29, "20,1"}};
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.page);
+        PageDriver p(page.page);
+        expectBadInputsKeepTheResult(p, controlsOf(page.page), {.mode = 0, .size = 1}, page.validResult, "1e4932");
     }
 }
 

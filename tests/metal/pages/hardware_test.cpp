@@ -1,5 +1,4 @@
-#include "product_checks.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/hardware.h>
 
@@ -12,29 +11,27 @@ using namespace expected;
 namespace {
 
 const QString PiecesWord = "штук";
-const QString MassBlankCaption = "Масса ";
-const QString YourChoice = "Ваш выбор";
 
-const PageControls nails = {28, "RadioGroup27", "ComboBox35", "ComboBox36", "Edit54", "Edit55", "Button56", "Button57"};
-const PageControls steelNuts = {49, "RadioGroup48", "ComboBox67", "", "Edit96", "Edit97", "Button95", "Button96"};
-const PageControls brassNuts = {50, "RadioGroup50", "ComboBox69", "", "Edit100", "Edit101", "Button99", "Button100"};
-const PageControls nutPages[] = {steelNuts, brassNuts};
+const PageControls &nails = controlsOf(28);
+const int nutPages[] = {49, 50};
 
 struct Captions {
-    PageControls c;
-    QString sizeCaption, inputCaption, inputUnit, resultBox, resultCaption, resultUnit;
+    int page;
+    QString sizeCaption;
+    ModeLabels labels;
+    QString resultBox;
 };
 
 const Captions captions[] = {
-    {nails, "Label155", "Label156", "Label152", "GroupBox28", "Label153", "Label154"},
-    {steelNuts, "Label296", "Label298", "Label299", "GroupBox48", "Label300", "Label301"},
-    {brassNuts, "Label306", "Label307", "Label308", "GroupBox50", "Label309", "Label310"},
+    {28, "Label155", {"Label156", "Label152", "Label153", "Label154"}, "GroupBox28"},
+    {49, "Label296", {"Label298", "Label299", "Label300", "Label301"}, "GroupBox48"},
+    {50, "Label306", {"Label307", "Label308", "Label309", "Label310"}, "GroupBox50"},
 };
 
 TEST(CountPages, StartAsDesigned)
 {
     for (const Captions &page : captions) {
-        const PageControls &c = page.c;
+        const PageControls &c = controlsOf(page.page);
         SCOPED_TRACE(c.number);
         const bool isNails = c.number == 28;
         PageDriver p(c.number);
@@ -49,11 +46,9 @@ TEST(CountPages, StartAsDesigned)
         EXPECT_EQ(p.combo(c.size)->itemText(0), NotSelected);
         EXPECT_EQ(p.combo(c.size)->itemText(1), isNails ? "1,2" : "8,0");
         EXPECT_EQ(p.combo(c.size)->itemText(isNails ? 12 : 14), isNails ? "8,0" : "48,0");
-        EXPECT_EQ(p.text(page.inputCaption), CountCaption);
         EXPECT_EQ(p.text(c.input), "1");
-        EXPECT_EQ(p.text(page.inputUnit), PiecesWord);
-        EXPECT_EQ(p.text(page.resultCaption), MassBlankCaption);
-        EXPECT_EQ(p.text(page.resultUnit), isNails ? KilogramsPluralUnit : KilogramsUnit);
+        EXPECT_EQ(textsOf(p, page.labels), QStringList({CountCaption, PiecesWord, MassBlankCaption,
+                                                        isNails ? KilogramsPluralUnit : KilogramsUnit}));
         EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(page.resultBox));
         EXPECT_TRUE(p.find<QLineEdit>(c.result)->isReadOnly());
         EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButton);
@@ -68,12 +63,11 @@ TEST(CountPages, StartAsDesigned)
 TEST(CountPages, ModeChangeClearsBeforeItsCaptions)
 {
     for (const Captions &page : captions) {
-        const PageControls &c = page.c;
+        const PageControls &c = controlsOf(page.page);
         SCOPED_TRACE(c.number);
         PageDriver p(c.number);
         resultFor(p, c, 0, 2, "3", c.subSize.isEmpty() ? -1 : 1);
-        expectModeChangeClearsBeforeItsCaptions(
-            p, c, {page.inputCaption, page.inputUnit, page.resultCaption, page.resultUnit}, CountCaption, PiecesWord);
+        expectModeChangeSwapsTheCaptions(p, c, page.labels, CountCaption, PiecesWord, Cleared::BeforeTheCaptions);
         // The sizes chosen before stay selected.
         p.click(c.calc);
         EXPECT_NE(p.text(c.result), NoSelection);
@@ -82,10 +76,11 @@ TEST(CountPages, ModeChangeClearsBeforeItsCaptions)
 
 TEST(CountPages, ClearKeepsTheChosenSizes)
 {
-    for (const PageControls &c : {nails, steelNuts, brassNuts}) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        const bool isNails = c.number == 28;
+    for (int page : {28, 49, 50}) {
+        SCOPED_TRACE(page);
+        const PageControls &c = controlsOf(page);
+        PageDriver p(page);
+        const bool isNails = page == 28;
         const QString forOne = resultFor(p, c, 0, 3, "1", isNails ? 2 : -1);
         p.type(c.input, "7");
         p.click(c.calc);
@@ -94,7 +89,7 @@ TEST(CountPages, ClearKeepsTheChosenSizes)
             isNails ? QStringList{c.subSize, c.input, c.result} : QStringList{c.size, c.input, c.result};
         WrittenTexts written(p, order);
         p.click(c.clear);
-        EXPECT_EQ(written.order, order);
+        EXPECT_EQ(written.order(), order);
         EXPECT_EQ(p.text(c.size), isNails ? NotSelected : YourChoice);
         if (isNails) {
             EXPECT_EQ(p.text(c.subSize), NotSelected);
@@ -108,27 +103,30 @@ TEST(CountPages, ClearKeepsTheChosenSizes)
 
 TEST(CountPages, InputThatIsNoNumberOrOverflowsShowsTheErrorBox)
 {
-    for (const PageControls &c : {nails, steelNuts, brassNuts}) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        resultFor(p, c, 1, 1, "1", c.subSize.isEmpty() ? -1 : 1);
+    const struct {
+        int page;
+        QString validResult;
+    } pages[] = {{28, "5464,48"}, {49, "472,5"}, {50, "1328,02124833997"}};
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.page);
+        const PageControls &c = controlsOf(page.page);
+        PageDriver p(page.page);
         // Nails per kilogram of the thinnest nail, and thousands of steel nuts.
-        expectErrorsKeepTheResult(p, c, "1e4930");
+        expectBadInputsKeepTheResult(p, c, {.mode = 1, .size = 1, .subSize = c.subSize.isEmpty() ? -1 : 1},
+                                     page.validResult, "1e4930");
     }
 }
 
 TEST(NailsPage, FactorRows)
 {
     const FactorRow rows[] = {
-        {28, 1, 1, "20", "0,000183", "5464,48"}, {28, 1, 2, "25", "0,000219", "4566,21"},
-        {28, 2, 2, "32", "0,000385", "2597,4"},  {28, 4, 4, "60", "0,00116", "862,07"},
-        {28, 8, 1, "90", "0,0066", "151,52"},    {28, 11, 2, "200", "0,0431", "23,2"},
-        {28, 12, 1, "250", "0,0962", "10,4"},
+        {28, 1, "1,2", 1, "20", "0,000183", "5464,48"}, {28, 1, "1,2", 2, "25", "0,000219", "4566,21"},
+        {28, 2, "1,4", 2, "32", "0,000385", "2597,4"},  {28, 4, "1,8", 4, "60", "0,00116", "862,07"},
+        {28, 8, "3,5", 1, "90", "0,0066", "151,52"},    {28, 11, "6,0", 2, "200", "0,0431", "23,2"},
+        {28, 12, "8,0", 1, "250", "0,0962", "10,4"},
     };
-    for (const FactorRow &row : rows) {
-        SCOPED_TRACE(QString("%1/%2").arg(row.size).arg(row.item).toStdString());
-        expectFactorRow(nails, row);
-    }
+    for (const FactorRow &row : rows)
+        expectFactorRow(row);
 }
 
 TEST(NailsPage, ProductsOfOtherInputs)
@@ -170,7 +168,7 @@ TEST(NailsPage, DiameterChangeClearsThePageFirst)
         WrittenTexts written(p, {"ComboBox35", "ComboBox36", "Edit54", "Edit55"});
         p.pick("ComboBox35", 6);
         // The clear comes first; the refill of the lengths after it keeps their list's text.
-        EXPECT_EQ(written.order.mid(0, 4), QStringList({"ComboBox35", "ComboBox36", "Edit54", "Edit55"}));
+        EXPECT_EQ(written.order().mid(0, 4), QStringList({"ComboBox35", "ComboBox36", "Edit54", "Edit55"}));
         EXPECT_EQ(p.text("ComboBox35"), NotSelected);
         EXPECT_EQ(p.text("ComboBox36"), NotSelected);
         EXPECT_EQ(p.text("Edit54"), "1");
@@ -200,7 +198,7 @@ TEST(NailsPage, LengthChangeResetsTheCountThenTheResult)
     resultFor(p, nails, 0, 2, "5", 1);
     WrittenTexts written(p, {"Edit54", "Edit55"});
     p.pick("ComboBox36", 3);
-    EXPECT_EQ(written.order, QStringList({"Edit54", "Edit55"}));
+    EXPECT_EQ(written.order(), QStringList({"Edit54", "Edit55"}));
     EXPECT_EQ(p.text("Edit54"), "1");
     EXPECT_EQ(p.text("Edit55"), "");
     resultFor(p, nails, 0, 2, "5", 1);
@@ -221,22 +219,21 @@ TEST(NutPages, FactorRows)
 {
     const FactorRow rows[] = {
         // The first two steel reverse factors are the rounded ones the table holds.
-        {49, 1, -1, "8,0", "0,002116", "472,5"},
-        {49, 2, -1, "10,0", "0,003416", "292,7"},
-        {49, 3, -1, "12,0", "0,006257", "159,821000479463"},
-        {49, 14, -1, "48,0", "0,448428", "2,23001239886894"},
-        {50, 1, -1, "8,0", "0,000753", "1328,02124833997"},
-        {50, 8, -1, "22,0", "0,01215", "82,3045267489712"},
-        {50, 14, -1, "48,0", "0,15964", "6,26409421197695"},
+        {49, 1, "8,0", "0,002116", "472,5"},
+        {49, 2, "10,0", "0,003416", "292,7"},
+        {49, 3, "12,0", "0,006257", "159,821000479463"},
+        {49, 14, "48,0", "0,448428", "2,23001239886894"},
+        {50, 1, "8,0", "0,000753", "1328,02124833997"},
+        {50, 8, "22,0", "0,01215", "82,3045267489712"},
+        {50, 14, "48,0", "0,15964", "6,26409421197695"},
     };
-    for (const FactorRow &row : rows) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(row.page).arg(row.item).toStdString());
-        expectFactorRow(row.page == 49 ? steelNuts : brassNuts, row);
-    }
+    for (const FactorRow &row : rows)
+        expectFactorRow(row);
 }
 
 TEST(NutPages, ProductsOfOtherInputs)
 {
+    const PageControls &steelNuts = controlsOf(49), &brassNuts = controlsOf(50);
     PageDriver steel(49), brass(50);
     EXPECT_EQ(resultFor(steel, steelNuts, 0, 14, "1000"), "448,428");
     EXPECT_EQ(resultFor(steel, steelNuts, 0, 1, "0"), "0");
@@ -246,10 +243,10 @@ TEST(NutPages, ProductsOfOtherInputs)
 
 TEST(NutPages, NoThreadGivesTheNoChoiceText)
 {
-    for (const PageControls &c : nutPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        expectNoSizeGivesTheNoChoiceText(p, c, NoSelection, "16,0");
+    for (int page : nutPages) {
+        SCOPED_TRACE(page);
+        PageDriver p(page);
+        expectNoSizeGivesTheNoChoiceText(p, controlsOf(page), NoSelection, "16,0");
     }
 }
 
@@ -266,8 +263,9 @@ struct NailsBesideNuts {
 
 TEST(NutPages, ThreadChoiceClearsTheNailsPageAndItsLengthChoice)
 {
-    for (const PageControls &c : nutPages) {
-        SCOPED_TRACE(c.number);
+    for (int page : nutPages) {
+        SCOPED_TRACE(page);
+        const PageControls &c = controlsOf(page);
         NailsBesideNuts pages(c);
         const PageDriver &n = pages.nailsPage;
         const QString nutResult = calculate(pages.nutPage, c, 3, "2");

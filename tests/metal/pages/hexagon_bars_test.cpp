@@ -1,5 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -29,7 +28,7 @@ TEST(HexagonBarPage, StartsAsDesignedInItsPlaces)
     EXPECT_EQ(p.combo("ComboBox7")->itemIndex(), -1);
     EXPECT_EQ(p.text("Edit13"), "1");
     EXPECT_EQ(p.text("Edit14"), "");
-    EXPECT_EQ(p.find<QGroupBox>("GroupBox7")->title(), "Итоги расчета");
+    EXPECT_EQ(p.find<QGroupBox>("GroupBox7")->title(), ResultBoxCaptionWithoutColon);
     EXPECT_EQ(p.find<QPushButton>("Button14")->text(), ClearButton);
     EXPECT_EQ(p.find<QPushButton>("Button15")->text(), CalcButton);
 

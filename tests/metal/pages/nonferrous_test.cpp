@@ -1,5 +1,4 @@
-#include "formula_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/calculation.h>
 #include <metal/pages/nonferrous.h>
@@ -15,8 +14,6 @@
 using namespace expected;
 
 namespace {
-
-const QString NoDigits = QStringLiteral("'%1' is not a valid floating point value.");
 
 const FormulaCase calculations[] = {
     {"square Л 63 10,0 by length", 43, 0, 0, 10, "", "1", "0,84"},
@@ -49,7 +46,7 @@ TEST_P(BarAndSheetPages, ComputeTheFormulaOfTheSizeTextAndTheDensity)
     const FormulaCase &c = GetParam();
     PageDriver p(c.page);
     calculate(p, c);
-    EXPECT_EQ(p.text(formulaControls(c.page).result), c.result);
+    EXPECT_EQ(p.text(controlsOf(c.page).result), c.result);
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
@@ -122,7 +119,7 @@ TEST(BarAndSheetPages, StartWithTheirDesignTexts)
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
-        const FormulaControls &c = formulaControls(page.page);
+        const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
         for (const auto &text : texts) {
             if (text.page == page.page) {
@@ -135,8 +132,8 @@ TEST(BarAndSheetPages, StartWithTheirDesignTexts)
         EXPECT_EQ(mode->button(0)->text(), page.page == 44 ? QString("Массу по площади") : MassByLength);
         EXPECT_EQ(mode->button(1)->text(), page.byMass);
         EXPECT_EQ(p.find<QGroupBox>(page.group)->title(), ResultBoxCaption);
-        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), "Расчет");
-        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), "Очистить");
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButtonPlain);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButtonPlain);
         const QStringList sizes = p.combo(c.size)->items();
         EXPECT_EQ(sizes.size(), page.count);
         EXPECT_EQ(sizes.first(), page.sizes[0]);
@@ -154,74 +151,56 @@ TEST(BarAndSheetPages, StartWithTheirDesignTexts)
     }
 }
 
+// The labels that the mode change of each bar and sheet page writes, and their texts in each mode.
+struct ModeCaptions {
+    int page;
+    ModeLabels labels;
+    QStringList byMeasure, byMass;
+};
+
+const ModeCaptions modeCaptions[] = {
+    {43,
+     {"Label259", "Label260", "Label261", "Label262"},
+     {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
+    {44,
+     {"Label266", "Label267", "Label264", "Label265"},
+     {AreaCaption, SquareMetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, AreaCaption, SquareMetresUnit}},
+    {45,
+     {"Label275", "", "Label273", "Label274"},
+     {"Длина, п.метр (ов)", "", MassCaption, KilogramsUnit},
+     {"Масса, кг", "", LengthCaption, RoundMetreUnit}},
+    {46,
+     {"Label280", "Label281", "Label276", "Label277"},
+     {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
+     {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
+};
+
 TEST(BarAndSheetPages, ModeChangeWritesThePagesCaptions)
 {
-    const struct {
-        int page;
-        QString input, inputUnit, result, resultUnit;
-        QStringList byMeasure, byMass;
-    } pages[] = {
-        {43,
-         "Label259",
-         "Label260",
-         "Label261",
-         "Label262",
-         {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
-        {44,
-         "Label266",
-         "Label267",
-         "Label264",
-         "Label265",
-         {"Площадь:", "кв.метр (ов)", MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, "Площадь:", "кв.метр (ов)"}},
-        {45,
-         "Label275",
-         "",
-         "Label273",
-         "Label274",
-         {"Длина, п.метр (ов)", "", MassCaption, KilogramsUnit},
-         {"Масса, кг", "", LengthCaption, "п. м. круга"}},
-        {46,
-         "Label280",
-         "Label281",
-         "Label276",
-         "Label277",
-         {LengthCaption, MetresUnit, MassCaption, KilogramsUnit},
-         {MassCaption, KilogramsUnit, LengthCaption, MetresUnit}},
-    };
-    for (const auto &page : pages) {
+    for (const ModeCaptions &page : modeCaptions) {
         SCOPED_TRACE(page.page);
         PageDriver p(page.page);
-        auto captions = [&] {
-            return QStringList{p.text(page.input), page.inputUnit.isEmpty() ? "" : p.text(page.inputUnit),
-                               p.text(page.result), p.text(page.resultUnit)};
-        };
-        p.choose(formulaControls(page.page).mode, 1);
-        EXPECT_EQ(captions(), page.byMass);
-        p.choose(formulaControls(page.page).mode, 0);
-        EXPECT_EQ(captions(), page.byMeasure);
+        p.choose(controlsOf(page.page).mode, 1);
+        EXPECT_EQ(textsOf(p, page.labels), page.byMass);
+        p.choose(controlsOf(page.page).mode, 0);
+        EXPECT_EQ(textsOf(p, page.labels), page.byMeasure);
         // The longer captions show whole.
-        EXPECT_GE(p.find(page.input)->width(), p.find(page.input)->sizeHint().width());
+        EXPECT_GE(p.find(page.labels.input)->width(), p.find(page.labels.input)->sizeHint().width());
     }
 }
 
 TEST(BarAndSheetPages, ModeChangeClearsAfterTheCaptionsButOnTheCopperRound)
 {
-    for (int page : {43, 44, 45, 46}) {
-        SCOPED_TRACE(page);
-        const FormulaControls &c = formulaControls(page);
-        PageDriver p(page);
+    for (const ModeCaptions &page : modeCaptions) {
+        SCOPED_TRACE(page.page);
+        const PageControls &c = controlsOf(page.page);
+        PageDriver p(page.page);
         p.type(c.input, "5");
-        QString resultCaptionWhenCleared;
-        const QString resultCaption = page == 43   ? "Label261"
-                                      : page == 44 ? "Label264"
-                                      : page == 45 ? "Label273"
-                                                   : "Label276";
-        QObject::connect(p.find<QLineEdit>(c.input), &QLineEdit::textChanged,
-                         [&] { resultCaptionWhenCleared = p.text(resultCaption); });
+        CaptionAtWrite caption(p, c.input, page.labels.result);
         p.choose(c.mode, 1);
-        EXPECT_EQ(resultCaptionWhenCleared, page == 45 ? MassCaption : page == 44 ? "Площадь:" : LengthCaption);
+        EXPECT_EQ(caption.shown, page.page == 45 ? MassCaption : page.page == 44 ? AreaCaption : LengthCaption);
     }
 }
 
@@ -236,7 +215,7 @@ TEST(BarAndSheetPages, ClearWritesTheListTextsAndKeepsTheChosenGrade)
                  {46, "Выбор марки латуни", "Выбор"}};
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
-        const FormulaControls &c = formulaControls(page.page);
+        const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
         calculate(p, {"", page.page, 0, c.grade.isEmpty() ? -1 : 0, 10, "", "3", ""});
         ASSERT_FALSE(p.text(c.result).isEmpty());
@@ -251,9 +230,7 @@ TEST(BarAndSheetPages, ClearWritesTheListTextsAndKeepsTheChosenGrade)
         // The size is read from the list's text, so the calculation now fails on it.
         p.click(c.calc);
         EXPECT_EQ(p.text(c.result), "");
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, NoDigits.arg(page.sizeText));
-        testsupport::boxes().shown.clear();
+        expectErrorBox(NotANumber.arg(page.sizeText));
     }
     // The kept grade computes again once a size is typed.
     PageDriver p(43);
@@ -270,7 +247,7 @@ TEST(BarAndSheetPages, WithoutAGradeTheBrassPagesWriteTheNoChoiceText)
 {
     for (int page : {43, 46}) {
         SCOPED_TRACE(page);
-        const FormulaControls &c = formulaControls(page);
+        const PageControls &c = controlsOf(page);
         for (int mode : {0, 1}) {
             PageDriver p(page);
             p.choose(c.mode, mode);
@@ -291,12 +268,12 @@ TEST(BarAndSheetPages, WithoutAGradeTheBrassPagesWriteTheNoChoiceText)
 TEST(BarAndSheetPages, BadTextsShowTheErrorBoxNamingTheFirstReadAndKeepTheResult)
 {
     const FormulaCase bad[] = {
-        {"no size chosen", 45, 0, -1, -1, "Выбор", "1", NoDigits.arg("Выбор")},
-        {"by length: size before length", 43, 0, 0, -1, "x", "y", NoDigits.arg("x")},
-        {"by mass: mass before size", 43, 1, 0, -1, "x", "y", NoDigits.arg("y")},
-        {"sheet by area: thickness first", 44, 0, -1, -1, "x", "y", NoDigits.arg("x")},
-        {"sheet by mass: mass first", 44, 1, -1, -1, "x", "y", NoDigits.arg("y")},
-        {"decimal point", 46, 0, 0, -1, "10.0", "1", NoDigits.arg("10.0")},
+        {"no size chosen", 45, 0, -1, -1, "Выбор", "1", NotANumber.arg("Выбор")},
+        {"by length: size before length", 43, 0, 0, -1, "x", "y", NotANumber.arg("x")},
+        {"by mass: mass before size", 43, 1, 0, -1, "x", "y", NotANumber.arg("y")},
+        {"sheet by area: thickness first", 44, 0, -1, -1, "x", "y", NotANumber.arg("x")},
+        {"sheet by mass: mass first", 44, 1, -1, -1, "x", "y", NotANumber.arg("y")},
+        {"decimal point", 46, 0, 0, -1, "10.0", "1", NotANumber.arg("10.0")},
         {"overflow", 43, 0, 0, -1, "1e2500", "1", "Floating point overflow."},
         {"zero thickness", 44, 1, -1, -1, "0", "1", "Floating point division by zero."},
         {"zero thickness and mass", 44, 1, -1, -1, "0", "0", "Invalid floating point operation."},
@@ -304,17 +281,7 @@ TEST(BarAndSheetPages, BadTextsShowTheErrorBoxNamingTheFirstReadAndKeepTheResult
     };
     for (const FormulaCase &c : bad) {
         SCOPED_TRACE(c.name);
-        const FormulaControls &names = formulaControls(c.page);
-        PageDriver p(c.page);
-        calculate(p, {"", c.page, c.mode, c.grade, 10, "", "1", ""});
-        const QString before = p.text(names.result);
-        ASSERT_FALSE(before.isEmpty());
-        calculate(p, c);
-        EXPECT_EQ(p.text(names.result), before);
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, c.result);
-        testsupport::boxes().shown.clear();
+        expectFormulaFailure(c, 10, c.result);
     }
 }
 
@@ -351,8 +318,8 @@ TEST(CopperSheetPage, AreaHelpNamesTheLengthFirstAndKeepsTheArea)
     QTest::mouseClick(p.find<QToolButton>("SpeedButton1"), Qt::LeftButton);
     EXPECT_EQ(p.text("Edit81"), "7");
     ASSERT_EQ(testsupport::boxes().shown.size(), 2);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, NoDigits.arg("x"));
-    EXPECT_EQ(testsupport::boxes().shown[1].text, NoDigits.arg("y"));
+    EXPECT_EQ(testsupport::boxes().shown[0].text, NotANumber.arg("x"));
+    EXPECT_EQ(testsupport::boxes().shown[1].text, NotANumber.arg("y"));
 }
 
 TEST(CopperSheetPage, ClearResetsTheAreaHelpBetweenTheAreaAndTheResult)
@@ -361,11 +328,9 @@ TEST(CopperSheetPage, ClearResetsTheAreaHelpBetweenTheAreaAndTheResult)
     calculate(p, {"", 44, 0, -1, 6, "", "2", ""});
     p.type("Edit82", "4");
     p.type("Edit87", "5");
-    QStringList order;
-    for (const char *name : {"Edit81", "Edit82", "Edit87", "Edit80"})
-        QObject::connect(p.find<QLineEdit>(name), &QLineEdit::textChanged, [&order, name] { order << name; });
+    WrittenTexts written(p, {"Edit81", "Edit82", "Edit87", "Edit80"});
     p.click("Button81");
-    EXPECT_EQ(order, QStringList({"Edit81", "Edit82", "Edit87", "Edit80"}));
+    EXPECT_EQ(written.writes, QStringList({"Edit81", "Edit82", "Edit87", "Edit80"}));
     EXPECT_EQ(p.text("ComboBox60"), NotSelected);
     EXPECT_EQ(p.text("Edit82"), "1");
     EXPECT_EQ(p.text("Edit87"), "1");
@@ -405,7 +370,7 @@ TEST(BarAndSheetFormulas, ReadTheirTextsInOrder)
             c.formula(c.mode, "size", "input", 8.9L);
             ADD_FAILURE() << "no error";
         } catch (const platform::Error &error) {
-            EXPECT_EQ(error.message(), NoDigits.arg(c.failing).chopped(1));
+            EXPECT_EQ(error.message(), NotANumber.arg(c.failing).chopped(1));
         }
     }
     EXPECT_EQ(platform::formatGeneral(metal::roundBarFormula(0, "10,0", "1", 8.9L), 15), "0,69865");

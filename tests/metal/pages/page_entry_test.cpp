@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/beams.h>
 

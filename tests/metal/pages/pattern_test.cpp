@@ -1,5 +1,4 @@
-#include "page_controls.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -116,45 +115,8 @@ TEST_F(SpecialBeamPage, TypedSizeSelectsNothing)
 
 TEST_F(SpecialBeamPage, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheResult)
 {
-    const struct {
-        QString input;
-        QString message;
-    } cases[] = {
-        {"abc", "'abc' is not a valid floating point value."},
-        {"2.5", "'2.5' is not a valid floating point value."},
-        {"", "'' is not a valid floating point value."},
-        {"1e99999", "'1e99999' is not a valid floating point value."},
-        {"1e4932", "Floating point overflow."},
-    };
-    for (const auto &bad : cases) {
-        SCOPED_TRACE(bad.input.toStdString());
-        testsupport::boxes().shown.clear();
-        calculate(1, "1");
-        EXPECT_EQ(calculate(1, bad.input), "16,9");
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, bad.message);
-    }
+    expectBadInputsKeepTheResult(p, controlsOf(2), {.mode = 0, .size = 1}, "16,9", "1e4932");
 }
-
-// Calculates for the input 1 with the first size and its first second dimension.
-QString calculateFirst(const PageDriver &p, const PageControls &c)
-{
-    return calculate(p, c, c.firstSize, "1", c.subSize.isEmpty() ? -1 : c.firstSubSize);
-}
-
-// Records, in order, which of the page's lists and edits a clear or a mode change writes.
-struct TextChanges {
-    TextChanges(const PageDriver &p, const QStringList &names)
-    {
-        for (const QString &name : names) {
-            auto *list = p.page->findChild<platform::ComboBox *>(name);
-            QLineEdit *field = list ? list->lineEdit() : p.find<QLineEdit>(name);
-            QObject::connect(field, &QLineEdit::textChanged, [this, name] { order << name; });
-        }
-    }
-    QStringList order;
-};
 
 // The clear's list text and the order of its steps, page by page.
 struct ClearCase {
@@ -188,9 +150,9 @@ TEST(AllPages, ClearWritesItsTextsInThePagesOrderAndKeepsTheChosenSizes)
         order << (expected.order == ClearCase::ResultFirst ? QStringList{c.result, c.input}
                                                            : QStringList{c.input, c.result});
         const QStringList subSizes = c.subSize.isEmpty() ? QStringList() : p.combo(c.subSize)->items();
-        TextChanges changes(p, order);
+        WrittenTexts written(p, order);
         p.click(c.clear);
-        EXPECT_EQ(changes.order, order);
+        EXPECT_EQ(written.writes, order);
         EXPECT_EQ(p.text(c.size), expected.listText);
         if (!c.subSize.isEmpty()) {
             EXPECT_EQ(p.text(c.subSize), expected.listText);
@@ -243,8 +205,7 @@ TEST(AllPages, InputThatIsNoNumberShowsTheErrorBoxAndKeepsTheResult)
         p.type(c.input, "1,2,3");
         p.click(c.calc);
         EXPECT_EQ(p.text(c.result), before);
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, "'1,2,3' is not a valid floating point value.");
+        expectErrorBox(NotANumber.arg("1,2,3"));
     }
 }
 
@@ -260,11 +221,9 @@ TEST(PatternOptions, ModeChangeClearsAfterOrBeforeItsCaptions)
         const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
         calculateFirst(p, c);
-        QString captionWhenCleared;
-        QObject::connect(p.find<QLineEdit>(c.result), &QLineEdit::textChanged,
-                         [&] { captionWhenCleared = p.text(page.inputCaption); });
+        CaptionAtWrite caption(p, c.result, page.inputCaption);
         p.choose(c.mode, 1);
-        EXPECT_EQ(captionWhenCleared, page.captionWhenCleared);
+        EXPECT_EQ(caption.shown, page.captionWhenCleared);
         EXPECT_EQ(p.text(page.inputCaption), MassCaption);
     }
 }
@@ -290,8 +249,7 @@ TEST(PatternOptions, PrecisionAndDoubleResultOfTheBallsPage)
     p.type("Edit11", "1e4930");
     p.click("Button12");
     EXPECT_EQ(p.text("Edit12"), "71,43");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, "Floating point overflow.");
+    expectErrorBox(Overflow);
 }
 
 TEST(PatternOptions, SizeListWithoutHeaderItem)

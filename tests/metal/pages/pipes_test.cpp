@@ -1,5 +1,4 @@
-#include "page_driver.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,30 +12,20 @@ using namespace expected;
 namespace {
 
 const QString BoreCaption = "Условный проход";
-const QString OuterDiameterCaption = "Наружний диаметр";
-const QString WallCaption = "Толщина стенки";
-const QString Millimetres = "мм.";
 const QString CastIronStatus[] = {"Текущий расчет: Труба чугунная, С раструбным соединением",
                                   "Текущий расчет: Труба чугунная, Канализационная",
                                   "Текущий расчет: Труба чугунная, Фланцевая стыкосварная"};
 
-// The controls of a pipe page that a calculation touches, and its four mode captions.
-struct PipeControls {
-    int number;
-    QString kind, mode, size, wall, input, result, calc, clear;
-    QString inputCaption, inputUnit, resultCaption, resultUnit;
+// The controls of a pipe page and the labels that its mode change writes.
+struct PipeControls : PageControls {
+    ModeLabels labels;
 };
 
-const PipeControls waterGas{34,         "",         "RadioGroup33", "ComboBox43", "ComboBox42", "Edit66",  "Edit67",
-                            "Button67", "Button68", "Label190",     "Label191",   "Label192",   "Label193"};
-const PipeControls spiralSeam{36,         "",         "RadioGroup35", "ComboBox46", "ComboBox47", "Edit70",  "Edit71",
-                              "Button71", "Button72", "Label206",     "Label207",   "Label208",   "Label209"};
-const PipeControls straightSeam{37,         "",         "RadioGroup36", "ComboBox48", "ComboBox49", "Edit73",  "Edit72",
-                                "Button74", "Button73", "Label213",     "Label212",   "Label210",   "Label211"};
-const PipeControls castIron{38,         "RadioGroup37", "RadioGroup38", "ComboBox50", "ComboBox51", "Edit74",  "Edit75",
-                            "Button75", "Button76",     "Label222",     "Label223",   "Label224",   "Label225"};
-const PipeControls square{42,         "",         "RadioGroup42", "ComboBox55", "ComboBox56", "Edit83", "Edit84",
-                          "Button83", "Button82", "Label250",     "",           "Label252",   ""};
+const PipeControls waterGas{controlsOf(34), {"Label190", "Label191", "Label192", "Label193"}};
+const PipeControls spiralSeam{controlsOf(36), {"Label206", "Label207", "Label208", "Label209"}};
+const PipeControls straightSeam{controlsOf(37), {"Label213", "Label212", "Label210", "Label211"}};
+const PipeControls castIron{controlsOf(38), {"Label222", "Label223", "Label224", "Label225"}};
+const PipeControls square{controlsOf(42), {"Label250", "", "Label252", ""}};
 
 const PipeControls pipePages[] = {waterGas, spiralSeam, straightSeam, castIron, square};
 
@@ -47,29 +36,15 @@ struct PipeDriver : PageDriver {
     // Picks a size and a wall (none for -1), types the input and calculates.
     QString calculate(int size, int wall, const QString &input = "1") const
     {
-        pick(c.size, size);
-        if (wall >= 0)
-            pick(c.wall, wall);
-        type(c.input, input);
-        click(c.calc);
-        return text(c.result);
+        return ::calculate(*this, c, size, input, wall);
     }
-    QStringList walls() const { return combo(c.wall)->items(); }
+    QStringList walls() const { return combo(c.subSize)->items(); }
     QCheckBox *box(const QString &name) const { return find<QCheckBox>(name); }
     void check(const QString &name) const { QTest::mouseClick(box(name), Qt::LeftButton, {}, QPoint(6, 8)); }
     bool visible(const QString &name) const { return find(name)->isVisible(); }
 
     PipeControls c;
 };
-
-// The widget that the tab key leads to from the given one, past the given one's own children.
-QWidget *nextInTabOrder(QWidget *widget)
-{
-    QWidget *next = widget->nextInFocusChain();
-    while (widget->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))
-        next = next->nextInFocusChain();
-    return next;
-}
 
 TEST(PipePages, StartAsDesigned)
 {
@@ -165,12 +140,12 @@ TEST(PipePages, StartAsDesigned)
          "180",
          {},
          "GroupBox41",
-         "Итоги расчета",
-         "Расчет",
-         "Очистить",
-         "Длина, в метрах",
+         ResultBoxCaptionWithoutColon,
+         CalcButtonPlain,
+         ClearButtonPlain,
+         LengthInMetres,
          "",
-         "Масса, в килограммах",
+         MassInKilograms,
          "",
          {}},
     };
@@ -191,8 +166,8 @@ TEST(PipePages, StartAsDesigned)
         EXPECT_EQ(p.combo(c.size)->itemText(0), NotSelected);
         EXPECT_EQ(p.combo(c.size)->itemText(1), page.firstSize);
         EXPECT_EQ(p.combo(c.size)->itemText(page.sizes - 1), page.lastSize);
-        EXPECT_EQ(p.text(c.wall), NotSelected);
-        EXPECT_EQ(p.combo(c.wall)->itemIndex(), -1);
+        EXPECT_EQ(p.text(c.subSize), NotSelected);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
         EXPECT_EQ(p.walls(), page.walls);
         EXPECT_EQ(p.text(c.input), "1");
         EXPECT_EQ(p.text(c.result), "");
@@ -200,11 +175,11 @@ TEST(PipePages, StartAsDesigned)
         EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(page.box));
         EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), page.calcCaption);
         EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), page.clearCaption);
-        EXPECT_EQ(p.text(c.inputCaption), page.inputCaption);
-        EXPECT_EQ(p.text(c.resultCaption), page.resultCaption);
-        if (!c.inputUnit.isEmpty()) {
-            EXPECT_EQ(p.text(c.inputUnit), page.inputUnit);
-            EXPECT_EQ(p.text(c.resultUnit), page.resultUnit);
+        EXPECT_EQ(p.text(c.labels.input), page.inputCaption);
+        EXPECT_EQ(p.text(c.labels.result), page.resultCaption);
+        if (!c.labels.inputUnit.isEmpty()) {
+            EXPECT_EQ(p.text(c.labels.inputUnit), page.inputUnit);
+            EXPECT_EQ(p.text(c.labels.resultUnit), page.resultUnit);
         }
         for (const QString &unit : page.millimetres)
             EXPECT_EQ(p.text(unit), Millimetres) << unit.toStdString();
@@ -228,94 +203,69 @@ TEST(WaterGasPipePage, StandsInItsPlacesWithItsOwnControls)
     EXPECT_TRUE(p.box("CheckBox1")->isEnabled());
     EXPECT_EQ(p.text("Label226"), OuterDiameterCaption);
     EXPECT_EQ(p.text("Label228"), "0");
-    EXPECT_EQ(p.find("Label226")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(p.find("Label227")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_NE(p.find("Label228")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(textColour(p.find("Label226")), QColor(Qt::red));
+    EXPECT_EQ(textColour(p.find("Label227")), QColor(Qt::red));
+    EXPECT_NE(textColour(p.find("Label228")), QColor(Qt::red));
     // Tab order: the mode, the wall before the bore, the input, the result, the buttons, the box.
     auto *mode = p.find<platform::RadioGroup>("RadioGroup33");
-    EXPECT_EQ(nextInTabOrder(mode->button(1)), p.find("ComboBox42"));
-    EXPECT_EQ(nextInTabOrder(p.find("ComboBox42")), p.find("ComboBox43"));
-    EXPECT_EQ(nextInTabOrder(p.find("ComboBox43")), p.find("Edit66"));
-    EXPECT_EQ(nextInTabOrder(p.find("Edit66")), p.find("Edit67"));
-    EXPECT_EQ(nextInTabOrder(p.find("Button68")), p.find("CheckBox1"));
+    EXPECT_EQ(nextTabStop(mode->button(1)), p.find("ComboBox42"));
+    EXPECT_EQ(nextTabStop(p.find("ComboBox42")), p.find("ComboBox43"));
+    EXPECT_EQ(nextTabStop(p.find("ComboBox43")), p.find("Edit66"));
+    EXPECT_EQ(nextTabStop(p.find("Edit66")), p.find("Edit67"));
+    EXPECT_EQ(nextTabStop(p.find("Button68")), p.find("CheckBox1"));
 }
 
 // The tabulated factors through the real pages: the input 1 in both modes, first, last and
 // irregular rows; the mode change between them resets the lists, so the choice is made again.
-struct FactorRow {
-    PipeControls c;
-    int kind, size;
-    QString sizeItem;
-    int wall;
-    QString wallItem, mass, reverse;
-};
-
-void PrintTo(const FactorRow &row, std::ostream *out)
-{
-    *out << "abcPage" << row.c.number << " " << row.sizeItem.toStdString() << " x " << row.wallItem.toStdString();
-}
-
 const FactorRow factorRows[] = {
-    {waterGas, 0, 1, "6", 1, "1.8", "0,37", "2,7027"},
-    {waterGas, 0, 4, "15", 3, "2.8", "1,28", "0,78125"},
-    {waterGas, 0, 9, "50", 3, "4.0", "6,16", "0,16234"}, // held against the rule's 5,52
-    {waterGas, 0, 12, "90", 1, "3.5", "8,44", "0,11848"},
-    {waterGas, 0, 15, "150", 1, "4.0", "15,83", "0,06317"}, // held against the rule's 15,88
-    {waterGas, 0, 15, "150", 3, "5.5", "21,63", "0,04623"},
-    {spiralSeam, 0, 1, "159", 1, "3.5", "13,62", "0,07342"},
-    {spiralSeam, 0, 10, "720", 8, "12.0", "212,6", "0,0047"},
-    {spiralSeam, 0, 11, "820", 7, "11.0", "222,7", "0,00449"},
-    {spiralSeam, 0, 15, "1420", 14, "21.0", "735,4", "0,00136"},
-    {spiralSeam, 0, 16, "1620", 2, "16.0", "642,6", "0,00156"},
-    {spiralSeam, 0, 21, "2520", 11, "25.0", "1561,2", "0,00064"},
-    {straightSeam, 0, 1, "51", 1, "3.0", "3,55", "0,28169"},
-    {straightSeam, 0, 1, "51", 11, "10.0", "10,11", "0,09891"},
-    {straightSeam, 0, 3, "60", 11, "10.0", "12,33", "0,0811"},    // 12.325 goes up
-    {straightSeam, 0, 18, "720", 4, "10.0", "175,02", "0,00571"}, // 175.015 goes up
-    {straightSeam, 0, 13, "273", 1, "5.0", "33,03", "0,03028"},
-    {straightSeam, 0, 13, "273", 2, "6.5", "39,49", "0,02532"},   // the factors of a 6.0 wall
-    {straightSeam, 0, 21, "1020", 2, "6.5", "149,97", "0,00667"}, // the factors of a 6.0 wall
-    {straightSeam, 0, 21, "1020", 11, "20.0", "493", "0,00203"},
-    {straightSeam, 0, 22, "1220", 1, "8.0", "239,01", "0,00418"},
-    {straightSeam, 0, 23, "1420", 1, "10.0", "347,57", "0,00288"},
-    {straightSeam, 0, 23, "1420", 8, "20.0", "690,2", "0,00145"},
-    {castIron, 0, 1, "65", 1, "7.4", "39,7", "0,02519"},
-    {castIron, 0, 2, "100", 1, "8.3", "66,7", "0,01499"},
-    {castIron, 0, 7, "400", 1, "13.8", "552,6", "0,00181"},
-    {castIron, 1, 1, "50.0", 1, "4.0", "5,5", "0,18182"},
-    {castIron, 1, 3, "150.0", 1, "5.0", "20,9", "0,04785"},
-    {castIron, 2, 1, "100.0", 1, "8.3", "28,8", "0,03472"},
-    {castIron, 2, 2, "150.0", 1, "9.2", "38,3", "0,02611"},
-    {square, 0, 1, "10", 1, "1.0", "0,269", "3717,5"},
-    {square, 0, 3, "20", 3, "2.0", "1,075", "930,2"},
-    {square, 0, 4, "25", 2, "1.5", "1,07", "934,6"},
-    {square, 0, 4, "25", 5, "3.0", "1,95", "512,8"},
-    {square, 0, 11, "60", 6, "8.0", "12,2", "82"},
-    {square, 0, 20, "180", 5, "14.0", "70,33", "14,2"},
+    {34, 1, "6", 1, "1.8", "0,37", "2,7027"},
+    {34, 4, "15", 3, "2.8", "1,28", "0,78125"},
+    {34, 9, "50", 3, "4.0", "6,16", "0,16234"}, // held against the rule's 5,52
+    {34, 12, "90", 1, "3.5", "8,44", "0,11848"},
+    {34, 15, "150", 1, "4.0", "15,83", "0,06317"}, // held against the rule's 15,88
+    {34, 15, "150", 3, "5.5", "21,63", "0,04623"},
+    {36, 1, "159", 1, "3.5", "13,62", "0,07342"},
+    {36, 10, "720", 8, "12.0", "212,6", "0,0047"},
+    {36, 11, "820", 7, "11.0", "222,7", "0,00449"},
+    {36, 15, "1420", 14, "21.0", "735,4", "0,00136"},
+    {36, 16, "1620", 2, "16.0", "642,6", "0,00156"},
+    {36, 21, "2520", 11, "25.0", "1561,2", "0,00064"},
+    {37, 1, "51", 1, "3.0", "3,55", "0,28169"},
+    {37, 1, "51", 11, "10.0", "10,11", "0,09891"},
+    {37, 3, "60", 11, "10.0", "12,33", "0,0811"},    // 12.325 goes up
+    {37, 18, "720", 4, "10.0", "175,02", "0,00571"}, // 175.015 goes up
+    {37, 13, "273", 1, "5.0", "33,03", "0,03028"},
+    {37, 13, "273", 2, "6.5", "39,49", "0,02532"},   // the factors of a 6.0 wall
+    {37, 21, "1020", 2, "6.5", "149,97", "0,00667"}, // the factors of a 6.0 wall
+    {37, 21, "1020", 11, "20.0", "493", "0,00203"},
+    {37, 22, "1220", 1, "8.0", "239,01", "0,00418"},
+    {37, 23, "1420", 1, "10.0", "347,57", "0,00288"},
+    {37, 23, "1420", 8, "20.0", "690,2", "0,00145"},
+    {38, 1, "65", 1, "7.4", "39,7", "0,02519"},
+    {38, 2, "100", 1, "8.3", "66,7", "0,01499"},
+    {38, 7, "400", 1, "13.8", "552,6", "0,00181"},
+    {38, 1, "50.0", 1, "4.0", "5,5", "0,18182", 1},
+    {38, 3, "150.0", 1, "5.0", "20,9", "0,04785", 1},
+    {38, 1, "100.0", 1, "8.3", "28,8", "0,03472", 2},
+    {38, 2, "150.0", 1, "9.2", "38,3", "0,02611", 2},
+    {42, 1, "10", 1, "1.0", "0,269", "3717,5"},
+    {42, 3, "20", 3, "2.0", "1,075", "930,2"},
+    {42, 4, "25", 2, "1.5", "1,07", "934,6"},
+    {42, 4, "25", 5, "3.0", "1,95", "512,8"},
+    {42, 11, "60", 6, "8.0", "12,2", "82"},
+    {42, 20, "180", 5, "14.0", "70,33", "14,2"},
     // Rows whose printed factors were plain misprints hold the rule's mass and its reverse.
-    {waterGas, 0, 3, "10", 3, "2.35", "0,85", "1,17647"},       // printed 1,1 and 0,90909
-    {waterGas, 0, 4, "15", 1, "2.35", "1,1", "0,90909"},        // printed 1,42 and 0,70423
-    {waterGas, 0, 7, "32", 2, "3.2", "3,09", "0,32362"},        // printed 3,03 and 0,33003
-    {waterGas, 0, 8, "40", 1, "3.0", "3,33", "0,3003"},         // printed 3,38 and 0,29586
-    {waterGas, 0, 13, "100", 1, "4.0", "10,85", "0,09217"},     // printed 10,65 and 0,0939
-    {spiralSeam, 0, 20, "2220", 3, "17.0", "937,4", "0,00107"}, // printed 973,4 and 0,00103
+    {34, 3, "10", 3, "2.35", "0,85", "1,17647"},     // printed 1,1 and 0,90909
+    {34, 4, "15", 1, "2.35", "1,1", "0,90909"},      // printed 1,42 and 0,70423
+    {34, 7, "32", 2, "3.2", "3,09", "0,32362"},      // printed 3,03 and 0,33003
+    {34, 8, "40", 1, "3.0", "3,33", "0,3003"},       // printed 3,38 and 0,29586
+    {34, 13, "100", 1, "4.0", "10,85", "0,09217"},   // printed 10,65 and 0,0939
+    {36, 20, "2220", 3, "17.0", "937,4", "0,00107"}, // printed 973,4 and 0,00103
 };
 
 struct FactorTables : testing::TestWithParam<FactorRow> {};
 
-TEST_P(FactorTables, GiveTheTabulatedFactorsInBothModes)
-{
-    const FactorRow &row = GetParam();
-    PipeDriver p(row.c);
-    if (row.kind)
-        p.choose(row.c.kind, row.kind);
-    EXPECT_EQ(p.combo(row.c.size)->itemText(row.size), row.sizeItem);
-    p.pick(row.c.size, row.size);
-    EXPECT_EQ(p.combo(row.c.wall)->itemText(row.wall), row.wallItem);
-    EXPECT_EQ(p.calculate(row.size, row.wall), row.mass);
-    p.choose(row.c.mode, 1);
-    EXPECT_EQ(p.calculate(row.size, row.wall), row.reverse);
-}
+TEST_P(FactorTables, GiveTheTabulatedFactorsInBothModes) { expectFactorRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(PipePages, FactorTables, testing::ValuesIn(factorRows));
 
@@ -333,27 +283,10 @@ const LastRow lastRows[] = {
 
 TEST(PipePages, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheResult)
 {
-    const struct {
-        QString input, message;
-    } bad[] = {
-        {"abc", "'abc' is not a valid floating point value."},
-        {"", "'' is not a valid floating point value."},
-        {"1e4932", "Floating point overflow."},
-    };
     for (const LastRow &row : lastRows) {
+        SCOPED_TRACE(row.c.number);
         PipeDriver p(row.c);
-        for (const auto &input : bad) {
-            SCOPED_TRACE(QString("abcPage%1 '%2'").arg(row.c.number).arg(input.input).toStdString());
-            testsupport::boxes().shown.clear();
-            EXPECT_EQ(p.calculate(row.size, row.wall), row.mass);
-            p.type(row.c.input, input.input);
-            p.click(row.c.calc);
-            EXPECT_EQ(p.text(row.c.result), row.mass);
-            ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-            EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-            EXPECT_EQ(testsupport::boxes().shown[0].text, input.message);
-        }
-        EXPECT_EQ(p.host.warnings, 0);
+        expectBadInputsKeepTheResult(p, row.c, {.mode = 0, .size = row.size, .subSize = row.wall}, row.mass, "1e4932");
     }
 }
 
@@ -380,12 +313,12 @@ TEST(PipePages, SizeHeaderGivesTheNoChoiceText)
             p.choose(c.mode, mode);
             EXPECT_NE(p.calculate(1, 1), NoSelection);
             p.pick(c.size, 0);
-            p.pick(c.wall, 1);
+            p.pick(c.subSize, 1);
             p.type(c.input, "abc");
             p.click(c.calc);
             EXPECT_EQ(p.text(c.result), NoSelection);
-            EXPECT_EQ(p.combo(c.wall)->itemIndex(), page.wallIndex);
-            EXPECT_EQ(p.text(c.wall), page.wallText);
+            EXPECT_EQ(p.combo(c.subSize)->itemIndex(), page.wallIndex);
+            EXPECT_EQ(p.text(c.subSize), page.wallText);
             EXPECT_EQ(p.host.warnings, page.warningsPerClick * (mode + 1));
         }
         EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
@@ -411,12 +344,12 @@ TEST(PipePages, NoWallGivesTheNoChoiceText)
             p.click(c.calc);
             EXPECT_EQ(p.text(c.result), NoSelection);
             EXPECT_NE(p.calculate(2, 1), NoSelection);
-            p.pick(c.wall, 0);
+            p.pick(c.subSize, 0);
             p.type(c.input, "abc");
             p.click(c.calc);
             EXPECT_EQ(p.text(c.result), NoSelection);
             EXPECT_NE(p.calculate(2, 1), NoSelection);
-            p.type(c.wall, "1.0");
+            p.type(c.subSize, "1.0");
             p.type(c.input, "abc");
             p.click(c.calc);
             EXPECT_EQ(p.text(c.result), NoSelection);
@@ -428,25 +361,12 @@ TEST(PipePages, NoWallGivesTheNoChoiceText)
 
 TEST(PipePages, ProductsOfOtherInputs)
 {
-    const struct {
-        PipeControls c;
-        int kind, mode, size, wall;
-        QString input, result;
-    } cases[] = {
-        {waterGas, 0, 0, 15, 3, "2,5", "54,075"},   {straightSeam, 0, 0, 3, 11, "2,5", "30,825"},
-        {castIron, 2, 0, 2, 1, "2", "76,6"},        {square, 0, 1, 1, 1, "0,5", "1858,75"},
-        {spiralSeam, 0, 1, 1, 1, "-2", "-0,14684"},
+    const Product products[] = {
+        {34, 0, 15, 3, "2,5", "54,075"}, {37, 0, 3, 11, "2,5", "30,825"}, {38, 0, 2, 1, "2", "76,6", 2},
+        {42, 1, 1, 1, "0,5", "1858,75"}, {36, 1, 1, 1, "-2", "-0,14684"},
     };
-    for (const auto &product : cases) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(product.c.number).arg(product.result).toStdString());
-        PipeDriver p(product.c);
-        if (product.kind)
-            p.choose(product.c.kind, product.kind);
-        p.choose(product.c.mode, product.mode);
-        EXPECT_EQ(p.calculate(product.size, product.wall, product.input), product.result);
-        // The input keeps what was typed.
-        EXPECT_EQ(p.text(product.c.input), product.input);
-    }
+    for (const Product &product : products)
+        expectProduct(product);
 }
 
 // Every mode change but the water-gas page's clears first, then writes the captions of the mode.
@@ -460,20 +380,14 @@ TEST(PipePages, ModeChangeClearsAndSwapsTheCaptions)
         p.choose(c.mode, 1);
         EXPECT_EQ(p.combo(c.size)->itemIndex(), 0);
         EXPECT_EQ(p.text(c.size), NotSelected);
-        EXPECT_EQ(p.combo(c.wall)->itemIndex(), 0);
-        EXPECT_EQ(p.text(c.wall), NoSelection);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
+        EXPECT_EQ(p.text(c.subSize), NoSelection);
         EXPECT_EQ(p.walls(), walls);
         EXPECT_EQ(p.text(c.input), "1");
         EXPECT_EQ(p.text(c.result), "");
-        EXPECT_EQ(p.text(c.inputCaption), MassCaption);
-        EXPECT_EQ(p.text(c.inputUnit), KilogramsUnit);
-        EXPECT_EQ(p.text(c.resultCaption), LengthCaption);
-        EXPECT_EQ(p.text(c.resultUnit), MetresUnit);
+        EXPECT_EQ(textsOf(p, c.labels), QStringList({MassCaption, KilogramsUnit, LengthCaption, MetresUnit}));
         p.choose(c.mode, 0);
-        EXPECT_EQ(p.text(c.inputCaption), LengthCaption);
-        EXPECT_EQ(p.text(c.inputUnit), MetresUnit);
-        EXPECT_EQ(p.text(c.resultCaption), MassCaption);
-        EXPECT_EQ(p.text(c.resultUnit), KilogramsUnit);
+        EXPECT_EQ(textsOf(p, c.labels), QStringList({LengthCaption, MetresUnit, MassCaption, KilogramsUnit}));
     }
 }
 
@@ -488,14 +402,14 @@ TEST(PipePages, WeldedClearKeepsTheWalls)
         const QStringList walls = p.walls();
         p.click(c.clear);
         EXPECT_EQ(p.text(c.size), NotSelected);
-        EXPECT_EQ(p.combo(c.wall)->itemIndex(), 0);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
         EXPECT_EQ(p.walls(), walls);
         EXPECT_EQ(p.text(c.input), "1");
         EXPECT_EQ(p.text(c.result), "");
-        p.pick(c.wall, 2);
+        p.pick(c.subSize, 2);
         p.click(c.calc);
         EXPECT_EQ(p.text(c.result), NoSelection);
-        EXPECT_EQ(p.combo(c.wall)->itemIndex(), 0);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
         EXPECT_EQ(p.host.warnings, 1);
     }
 }
@@ -521,11 +435,11 @@ TEST(PipePages, WeldedDiameterChange)
         PipeDriver p(c);
         p.pick(c.size, 1);
         // The first change shows the designed item, later ones the header of the walls.
-        EXPECT_EQ(p.text(c.wall), NotSelected);
+        EXPECT_EQ(p.text(c.subSize), NotSelected);
         EXPECT_NE(p.calculate(1, 1, "5"), "");
         p.pick(c.size, page.size);
-        EXPECT_EQ(p.text(c.wall), NoSelection);
-        EXPECT_EQ(p.combo(c.wall)->itemIndex(), -1);
+        EXPECT_EQ(p.text(c.subSize), NoSelection);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
         EXPECT_EQ(p.walls(), page.walls);
         EXPECT_EQ(p.text(c.input), "1");
         EXPECT_EQ(p.text(c.result), "");
@@ -650,10 +564,7 @@ TEST(WaterGasPipePage, ModeChangeWithoutTheBoxResetsTheChoiceWithoutClearing)
     EXPECT_EQ(p.text("Edit67"), "");
     // The box is left as it was: enabled since the wall was picked.
     EXPECT_TRUE(p.box("CheckBox1")->isEnabled());
-    EXPECT_EQ(p.text("Label190"), MassCaption);
-    EXPECT_EQ(p.text("Label191"), KilogramsUnit);
-    EXPECT_EQ(p.text("Label192"), LengthCaption);
-    EXPECT_EQ(p.text("Label193"), MetresUnit);
+    EXPECT_EQ(textsOf(p, waterGas.labels), QStringList({MassCaption, KilogramsUnit, LengthCaption, MetresUnit}));
     p.choose("RadioGroup33", 0);
     EXPECT_EQ(p.text("Label193"), KilogramsUnit);
 }
@@ -672,10 +583,7 @@ TEST(WaterGasPipePage, ModeChangeWithTheBoxKeepsTheChoiceAndSwapsTheCaptions)
     EXPECT_EQ(p.text("Edit66"), "2");
     EXPECT_EQ(p.text("Label228"), "21,3");
     EXPECT_TRUE(p.box("CheckBox1")->isChecked());
-    EXPECT_EQ(p.text("Label190"), MassCaption);
-    EXPECT_EQ(p.text("Label191"), KilogramsUnit);
-    EXPECT_EQ(p.text("Label192"), LengthCaption);
-    EXPECT_EQ(p.text("Label193"), MetresUnit);
+    EXPECT_EQ(textsOf(p, waterGas.labels), QStringList({MassCaption, KilogramsUnit, LengthCaption, MetresUnit}));
     p.click("Button67");
     EXPECT_EQ(p.text("Edit67"), "1,5625");
     p.choose("RadioGroup33", 0);
@@ -703,8 +611,8 @@ TEST_F(CastIronPipePage, StartsWithTheSocketJointedPipes)
     EXPECT_TRUE(diameterShown());
     EXPECT_EQ(p.text("Label229"), OuterDiameterCaption);
     EXPECT_EQ(p.text("Label231"), "0.0");
-    EXPECT_EQ(p.find("Label229")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(p.find("Label230")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(textColour(p.find("Label229")), QColor(Qt::red));
+    EXPECT_EQ(textColour(p.find("Label230")), QColor(Qt::red));
     EXPECT_EQ(p.page->statusText(), CastIronStatus[0]);
 }
 
@@ -836,8 +744,8 @@ TEST_F(SquarePipePage, ModeChangeClearsAndWritesTheTwoCaptions)
     EXPECT_EQ(p.text("Label252"), "    Длина, в метрах");
     EXPECT_GE(p.find("Label252")->width(), p.find("Label252")->sizeHint().width());
     p.choose("RadioGroup42", 0);
-    EXPECT_EQ(p.text("Label250"), "Длина, в метрах");
-    EXPECT_EQ(p.text("Label252"), "Масса, в килограммах");
+    EXPECT_EQ(p.text("Label250"), LengthInMetres);
+    EXPECT_EQ(p.text("Label252"), MassInKilograms);
 }
 
 } // namespace

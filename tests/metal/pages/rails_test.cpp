@@ -1,5 +1,4 @@
-#include "product_checks.h"
-#include "texts.h"
+#include "page_checks.h"
 
 // The railway and crane rail pages abcPage32 and abcPage33: one list of types. A type change
 // starts a new calculation; the clear selects the header item, which calculates to its text.
@@ -8,23 +7,26 @@ using namespace expected;
 
 namespace {
 
-const PageControls railway = {32, "RadioGroup31", "ComboBox40", "", "Edit62", "Edit63", "Button63", "Button64"};
-const PageControls crane = {33, "RadioGroup32", "ComboBox41", "", "Edit64", "Edit65", "Button65", "Button66"};
-const PageControls railPages[] = {railway, crane};
+// The rail pages with their design: the size caption, the labels that the mode change writes, the
+// result box and the type list.
+struct RailPage {
+    int number;
+    QString sizeCaption;
+    ModeLabels labels;
+    QString resultBox;
+    QStringList firstItems;
+    int items;
+};
+
+const RailPage railPages[] = {
+    {32, "Label176", {"Label177", "Label178", "Label179", "Label180"}, "GroupBox32", {NotSelected, "Р-8"}, 11},
+    {33, "Label181", {"Label182", "Label183", "Label184", "Label185"}, "GroupBox33", {NotSelected, "КР70"}, 6},
+};
 
 TEST(RailPages, StartAsDesigned)
 {
-    const struct {
-        PageControls c;
-        QString sizeCaption, inputCaption, inputUnit, resultBox, resultCaption, resultUnit;
-        QStringList firstItems;
-        int items;
-    } pages[] = {
-        {railway, "Label176", "Label177", "Label178", "GroupBox32", "Label179", "Label180", {NotSelected, "Р-8"}, 11},
-        {crane, "Label181", "Label182", "Label183", "GroupBox33", "Label184", "Label185", {NotSelected, "КР70"}, 6},
-    };
-    for (const auto &page : pages) {
-        const PageControls &c = page.c;
+    for (const RailPage &page : railPages) {
+        const PageControls &c = controlsOf(page.number);
         SCOPED_TRACE(c.number);
         PageDriver p(c.number);
         auto *mode = p.find<platform::RadioGroup>(c.mode);
@@ -36,10 +38,7 @@ TEST(RailPages, StartAsDesigned)
         EXPECT_EQ(p.combo(c.size)->items().mid(0, 2), page.firstItems);
         EXPECT_EQ(p.combo(c.size)->count(), page.items);
         EXPECT_EQ(p.combo(c.size)->itemIndex(), -1);
-        EXPECT_EQ(p.text(page.inputCaption), LengthCaption);
-        EXPECT_EQ(p.text(page.inputUnit), MetresUnit);
-        EXPECT_EQ(p.text(page.resultCaption), MassCaption);
-        EXPECT_EQ(p.text(page.resultUnit), KilogramsPluralUnit);
+        EXPECT_EQ(textsOf(p, page.labels), QStringList({LengthCaption, MetresUnit, MassCaption, KilogramsPluralUnit}));
         EXPECT_EQ(p.find(c.result)->parentWidget(), p.find(page.resultBox));
         EXPECT_FALSE(p.find<QLineEdit>(c.result)->isReadOnly());
         EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), ComputeButton);
@@ -50,15 +49,13 @@ TEST(RailPages, StartAsDesigned)
 TEST(RailPages, FactorRows)
 {
     const FactorRow rows[] = {
-        {32, 1, -1, "Р-8", "8,42", "0,11876"},     {32, 6, -1, "Р-38", "38,416", "0,02603"},
-        {32, 7, -1, "Р-43", "44,653", "0,02239"},  {32, 8, -1, "Р-50", "51,67", "0,01935"},
-        {32, 10, -1, "Р-75", "74,41", "0,01344"},  {33, 1, -1, "КР70", "46,1", "0,02169"},
-        {33, 4, -1, "КР120", "113,47", "0,00881"}, {33, 5, -1, "КР140", "141,7", "0,00706"},
+        {32, 1, "Р-8", "8,42", "0,11876"},     {32, 6, "Р-38", "38,416", "0,02603"},
+        {32, 7, "Р-43", "44,653", "0,02239"},  {32, 8, "Р-50", "51,67", "0,01935"},
+        {32, 10, "Р-75", "74,41", "0,01344"},  {33, 1, "КР70", "46,1", "0,02169"},
+        {33, 4, "КР120", "113,47", "0,00881"}, {33, 5, "КР140", "141,7", "0,00706"},
     };
-    for (const FactorRow &row : rows) {
-        SCOPED_TRACE(row.item.toStdString());
-        expectFactorRow(row.page == 32 ? railway : crane, row);
-    }
+    for (const FactorRow &row : rows)
+        expectFactorRow(row);
 }
 
 // With no type selected (none at start, or one typed over the list) the result is the header's
@@ -66,23 +63,24 @@ TEST(RailPages, FactorRows)
 // beside another type.
 TEST(RailPages, NoValidTypeGivesTheHeaderText)
 {
-    for (const PageControls &c : railPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        expectNoSizeGivesTheNoChoiceText(p, c, NotSelected, "Р-65");
+    for (const RailPage &page : railPages) {
+        SCOPED_TRACE(page.number);
+        PageDriver p(page.number);
+        expectNoSizeGivesTheNoChoiceText(p, controlsOf(page.number), NotSelected, "Р-65");
     }
 }
 
 TEST(RailPages, TypeChangeStartsANewCalculation)
 {
-    for (const PageControls &c : railPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
+    for (const RailPage &page : railPages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
         for (int mode : {0, 1}) {
             resultFor(p, c, mode, 1, "3");
             WrittenTexts written(p, {c.size, c.input, c.result});
             p.pick(c.size, 2);
-            EXPECT_EQ(written.order, QStringList({c.size, c.input, c.result}));
+            EXPECT_EQ(written.order(), QStringList({c.size, c.input, c.result}));
             EXPECT_EQ(p.text(c.input), "1");
             EXPECT_EQ(p.text(c.result), "");
             EXPECT_EQ(p.find<platform::RadioGroup>(c.mode)->itemIndex(), mode);
@@ -97,38 +95,36 @@ TEST(RailPages, TypeChangeStartsANewCalculation)
 
 TEST(RailPages, ClearSelectsTheHeaderItem)
 {
-    for (const PageControls &c : railPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        expectClearSelectsTheHeaderItem(p, c);
+    for (const RailPage &page : railPages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
+        expectClearSelectsTheHeaderItem(p, c, {c.size, c.input, c.result});
     }
 }
 
 TEST(RailPages, ModeChangeClearsBeforeItsCaptions)
 {
-    const struct {
-        PageControls c;
-        ModeLabels labels;
-    } pages[] = {
-        {railway, {"Label177", "Label178", "Label179", "Label180"}},
-        {crane, {"Label182", "Label183", "Label184", "Label185"}},
-    };
-    for (const auto &page : pages) {
-        SCOPED_TRACE(page.c.number);
-        PageDriver p(page.c.number);
-        calculate(p, page.c, 4, "2");
-        expectModeChangeClearsBeforeItsCaptions(p, page.c, page.labels, LengthCaption, MetresUnit);
-        EXPECT_EQ(p.combo(page.c.size)->itemIndex(), 0);
+    for (const RailPage &page : railPages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
+        calculate(p, c, 4, "2");
+        expectModeChangeSwapsTheCaptions(p, c, page.labels, LengthCaption, MetresUnit, Cleared::BeforeTheCaptions);
+        EXPECT_EQ(p.combo(c.size)->itemIndex(), 0);
     }
 }
 
 TEST(RailPages, InputThatIsNoNumberOrOverflowsShowsTheErrorBox)
 {
-    for (const PageControls &c : railPages) {
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        calculate(p, c, 1, "1");
-        expectErrorsKeepTheResult(p, c, "1e4932");
+    const struct {
+        int page;
+        QString validResult;
+    } pages[] = {{32, "8,42"}, {33, "46,1"}};
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.page);
+        PageDriver p(page.page);
+        expectBadInputsKeepTheResult(p, controlsOf(page.page), {.mode = 0, .size = 1}, page.validResult, "1e4932");
     }
 }
 

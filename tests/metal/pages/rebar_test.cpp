@@ -1,5 +1,4 @@
-#include "product_checks.h"
-#include "texts.h"
+#include "page_checks.h"
 
 // The rebar page abcPage11: one list of nominal diameters; the clear comes before the captions.
 // Its clear, its no-choice text and its conversion error are checked with every page's.
@@ -37,15 +36,13 @@ TEST(RebarPage, StartsAsDesigned)
 TEST(RebarPage, FactorRows)
 {
     const FactorRow rows[] = {
-        {11, 1, -1, "6", "0,222", "4,5045"},
-        {11, 7, -1, "18", "2", "0,5"},
-        {11, 19, -1, "70", "30,21", "0,0331"},
-        {11, 20, -1, "80", "39,46", "0,02534"},
+        {11, 1, "6", "0,222", "4,5045"},
+        {11, 7, "18", "2", "0,5"},
+        {11, 19, "70", "30,21", "0,0331"},
+        {11, 20, "80", "39,46", "0,02534"},
     };
-    for (const FactorRow &row : rows) {
-        SCOPED_TRACE(row.item.toStdString());
-        expectFactorRow(rebar(), row);
-    }
+    for (const FactorRow &row : rows)
+        expectFactorRow(row);
 }
 
 TEST(RebarPage, ProductsOfOtherInputs)
@@ -60,8 +57,8 @@ TEST(RebarPage, ModeChangeClearsBeforeItsCaptions)
 {
     PageDriver p(11);
     resultFor(p, rebar(), 0, 5, "3");
-    expectModeChangeClearsBeforeItsCaptions(p, rebar(), {"Label55", "Label56", "Label53", "Label54"}, LengthCaption,
-                                            MetresUnit);
+    expectModeChangeSwapsTheCaptions(p, rebar(), {"Label55", "Label56", "Label53", "Label54"}, LengthCaption,
+                                     MetresUnit, Cleared::BeforeTheCaptions);
     EXPECT_EQ(p.text("ComboBox11"), NotSelected);
     // The diameter chosen before stays selected.
     p.click("Button21");
@@ -77,8 +74,7 @@ TEST(RebarPage, NoValidDiameterGivesTheNoChoiceText)
 TEST(RebarPage, ProductBeyondTheRangeShowsTheErrorBox)
 {
     PageDriver p(11);
-    resultFor(p, rebar(), 0, 20, "1");
-    expectErrorsKeepTheResult(p, rebar(), "1e4932");
+    expectBadInputsKeepTheResult(p, rebar(), {.mode = 0, .size = 20}, "39,46", "1e4932");
 }
 
 } // namespace

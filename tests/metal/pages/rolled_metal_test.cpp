@@ -1,7 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
-
-#include <functional>
+#include "page_checks.h"
 
 // What the rolled metal pages share: factor rows through the real pages in both modes, the clear
 // and the mode change, no valid choice, bad input and overflow. Each family's own behaviour is in
@@ -11,29 +8,27 @@ using namespace expected;
 
 namespace {
 
-// Chooses the sizes and calculates with the input 1, in each mode (the bar stock pages' mode
-// change selects the header, so the sizes are chosen again).
-void expectBothModes(const PageDriver &p, const PageControls &c, const std::function<void()> &chooseSizes,
-                     const QString &mass, const QString &reverse)
-{
-    chooseSizes();
-    p.click(c.calc);
-    EXPECT_EQ(p.text(c.result), mass);
-    p.choose(c.mode, 1);
-    chooseSizes();
-    p.click(c.calc);
-    EXPECT_EQ(p.text(c.result), reverse);
-}
-
-struct RowCase {
-    int page;
-    int position;
-    QString item;
-    QString mass;
-    QString reverse;
+// The rolled metal pages, the texts they write when no valid size is chosen, and the reverse factor
+// of their first size (and thickness).
+struct RolledPage {
+    int number;
+    QString noChoice;
+    QString firstReverse;
 };
 
-const RowCase rowCases[] = {
+const RolledPage rolledPages[] = {
+    {7, NoSelection, "2,29885"},  {8, NoSelection, "2,63158"}, {24, NotSelected, "6,49351"},
+    {25, NotSelected, "3,53357"}, {26, NotSelected, "14,085"}, {30, NotSelected, "3,53357"},
+    {31, NotSelected, "6,49351"}, {39, NoSelection, "5,3191"},
+};
+
+const RolledPage &rolledPage(int number)
+{
+    return *std::find_if(std::begin(rolledPages), std::end(rolledPages),
+                         [number](const RolledPage &page) { return page.number == number; });
+}
+
+const FactorRow rowCases[] = {
     // hexagons: first, the one off the area rule, last
     {7, 1, "8", "0,435", "2,29885"},
     {7, 27, "47", "14,95", "0,06689"},
@@ -75,29 +70,14 @@ const RowCase rowCases[] = {
     {31, 99, "270", "449,23", "0,00223"},
 };
 
+// The bar stock pages' mode change selects the header: the sizes are chosen again in each mode.
 TEST(RolledMetalTables, OneListPages)
 {
-    for (const RowCase &row : rowCases) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(row.page).arg(row.item).toStdString());
-        const PageControls &c = rolledPage(row.page).c;
-        PageDriver p(row.page);
-        EXPECT_EQ(p.combo(c.size)->itemText(row.position), row.item);
-        expectBothModes(
-            p, c, [&] { p.pick(c.size, row.position); }, row.mass, row.reverse);
-    }
+    for (const FactorRow &row : rowCases)
+        expectFactorRow(row);
 }
 
-struct PairCase {
-    int page;
-    int sizePosition;
-    QString size;
-    int subSizePosition;
-    QString subSize;
-    QString mass;
-    QString reverse;
-};
-
-const PairCase pairCases[] = {
+const FactorRow pairCases[] = {
     // strip: first and last pair, the half rounded up, the ends of lists of other lengths
     {8, 1, "12", 1, "4", "0,38", "2,63158"},
     {8, 1, "12", 5, "8", "0,75", "1,33333"},
@@ -128,73 +108,31 @@ const PairCase pairCases[] = {
 
 TEST(RolledMetalTables, WidthAndThicknessPages)
 {
-    for (const PairCase &pair : pairCases) {
-        SCOPED_TRACE(QString("abcPage%1 %2 x %3").arg(pair.page).arg(pair.size, pair.subSize).toStdString());
-        const PageControls &c = rolledPage(pair.page).c;
-        PageDriver p(pair.page);
-        EXPECT_EQ(p.combo(c.size)->itemText(pair.sizePosition), pair.size);
-        p.pick(c.size, pair.sizePosition);
-        EXPECT_EQ(p.combo(c.subSize)->itemText(pair.subSizePosition), pair.subSize);
-        auto chooseSizes = [&] {
-            p.pick(c.size, pair.sizePosition);
-            p.pick(c.subSize, pair.subSizePosition);
-        };
-        expectBothModes(p, c, chooseSizes, pair.mass, pair.reverse);
-    }
-}
-
-// Picks the first size (and thickness) and calculates for the input.
-QString calculateFirst(const PageDriver &p, const PageControls &c, const QString &input)
-{
-    return calculate(p, c, 1, input, c.subSize.isEmpty() ? -1 : 1);
+    for (const FactorRow &pair : pairCases)
+        expectFactorRow(pair);
 }
 
 TEST(RolledMetalPages, ProductsOfOtherInputs)
 {
-    const struct {
-        int page;
-        int mode, size, subSize;
-        QString input, result;
-    } cases[] = {
+    const Product products[] = {
         {24, 1, 17, -1, "3", "1,5"},        {24, 0, 100, -1, "2", "898,44"},  {25, 0, 63, -1, "2", "265,34"},
         {26, 0, 64, -1, "2", "157"},        {31, 1, 17, -1, "3", "1,5"},      {31, 0, 99, -1, "2", "898,46"},
         {7, 0, 14, -1, "-2,5", "-7,5"},     {30, 0, 65, -1, "1e3", "314000"}, {8, 1, 37, 24, "0", "0"},
         {39, 0, 1, 1, "0,001", "0,000188"},
     };
-    for (const auto &product : cases) {
-        SCOPED_TRACE(QString("abcPage%1 %2").arg(product.page).arg(product.result).toStdString());
-        const PageControls &c = rolledPage(product.page).c;
-        PageDriver p(product.page);
-        p.choose(c.mode, product.mode);
-        EXPECT_EQ(calculate(p, c, product.size, product.input, product.subSize), product.result);
-    }
+    for (const Product &product : products)
+        expectProduct(product);
 }
 
+// The first sizes' reverse factors exceed 1, so that 1e4932 overflows.
 TEST(RolledMetalPages, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheResult)
 {
-    const struct {
-        QString input, message;
-    } bad[] = {
-        {"abc", "'abc' is not a valid floating point value."},
-        {"2.5", "'2.5' is not a valid floating point value."},
-        {"1e4932", "Floating point overflow."},
-    };
-    for (const RolledPage &page : rolledPages()) {
-        const PageControls &c = page.c;
-        PageDriver p(c.number);
-        // The first sizes' reverse factors exceed 1, so that 1e4932 overflows.
-        p.choose(c.mode, 1);
-        for (const auto &input : bad) {
-            SCOPED_TRACE(QString("abcPage%1 %2").arg(c.number).arg(input.input).toStdString());
-            testsupport::boxes().shown.clear();
-            const QString before = calculateFirst(p, c, "1");
-            p.type(c.input, input.input);
-            p.click(c.calc);
-            EXPECT_EQ(p.text(c.result), before);
-            ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-            EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-            EXPECT_EQ(testsupport::boxes().shown[0].text, input.message);
-        }
+    for (const RolledPage &page : rolledPages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
+        expectBadInputsKeepTheResult(p, c, {.mode = 1, .size = 1, .subSize = c.subSize.isEmpty() ? -1 : 1},
+                                     page.firstReverse, "1e4932");
     }
 }
 
@@ -204,30 +142,13 @@ TEST(RolledMetalPages, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsThe
 // the strip and the tape pages).
 TEST(RolledMetalPages, NoValidChoiceGivesThePagesNoChoiceTextWithoutReadingTheInput)
 {
-    for (const RolledPage &page : rolledPages()) {
-        const PageControls &c = page.c;
-        SCOPED_TRACE(c.number);
-        PageDriver p(c.number);
-        p.type(c.input, "abc");
-        p.click(c.calc);
-        EXPECT_EQ(p.text(c.result), page.noChoice) << "at start";
-        for (int mode : {0, 1}) {
-            p.choose(c.mode, mode);
-            EXPECT_NE(calculateFirst(p, c, "1"), page.noChoice);
-            p.type(c.size, "1");
-            p.type(c.input, "abc");
-            p.click(c.calc);
-            EXPECT_EQ(p.text(c.result), page.noChoice) << "typed size, mode " << mode;
-
-            if (c.number != 39) { // the tape's header warns, see its own tests
-                p.pick(c.size, 0);
-                p.type(c.input, "abc");
-                p.click(c.calc);
-                EXPECT_EQ(p.text(c.result), page.noChoice) << "header, mode " << mode;
-            }
-        }
-        EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
-        EXPECT_EQ(p.host.warnings, 0);
+    for (const RolledPage &page : rolledPages) {
+        SCOPED_TRACE(page.number);
+        const PageControls &c = controlsOf(page.number);
+        PageDriver p(page.number);
+        // The tape's header warns, see its own tests.
+        expectNoSizeGivesTheNoChoiceText(p, c, page.noChoice, "1", c.subSize.isEmpty() ? -1 : 1,
+                                         page.number == 39 ? HeaderItem::Warns : HeaderItem::GivesTheNoChoiceText);
     }
 }
 
@@ -237,43 +158,24 @@ TEST(RolledMetalPages, ModeChangeSwapsTheCaptionsAndClears)
 {
     const struct {
         int page;
-        QString inputCaption, inputUnit, resultCaption, resultUnit;
+        ModeLabels labels;
         QString lengthUnit;
-        bool clearsFirst;
+        Cleared cleared;
     } pages[] = {
-        {7, "Label33", "Label34", "Label35", "Label36", MetresUnit, false},
-        {8, "Label39", "Label40", "Label41", "Label42", MetresUnit, false},
-        {24, "Label129", "Label126", "Label127", "Label128", "п. м. круга", true},
-        {25, "Label130", "Label131", "Label132", "Label133", MetresUnit, true},
-        {26, "Label149", "Label148", "Label145", "Label146", MetresUnit, true},
-        {30, "Label166", "Label167", "Label168", "Label169", MetresUnit, true},
-        {31, "Label172", "Label173", "Label174", "Label175", MetresUnit, true},
+        {7, {"Label33", "Label34", "Label35", "Label36"}, MetresUnit, Cleared::AfterTheCaptions},
+        {8, {"Label39", "Label40", "Label41", "Label42"}, MetresUnit, Cleared::AfterTheCaptions},
+        {24, {"Label129", "Label126", "Label127", "Label128"}, RoundMetreUnit, Cleared::BeforeTheCaptions},
+        {25, {"Label130", "Label131", "Label132", "Label133"}, MetresUnit, Cleared::BeforeTheCaptions},
+        {26, {"Label149", "Label148", "Label145", "Label146"}, MetresUnit, Cleared::BeforeTheCaptions},
+        {30, {"Label166", "Label167", "Label168", "Label169"}, MetresUnit, Cleared::BeforeTheCaptions},
+        {31, {"Label172", "Label173", "Label174", "Label175"}, MetresUnit, Cleared::BeforeTheCaptions},
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
-        const PageControls &c = rolledPage(page.page).c;
+        const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
         calculateFirst(p, c, "2");
-        QString inputCaptionWhenCleared;
-        QObject::connect(p.find<QLineEdit>(c.result), &QLineEdit::textChanged,
-                         [&] { inputCaptionWhenCleared = p.text(page.inputCaption); });
-        p.choose(c.mode, 1);
-        EXPECT_EQ(inputCaptionWhenCleared, page.clearsFirst ? LengthCaption : MassCaption);
-        EXPECT_EQ(p.text(page.inputCaption), MassCaption);
-        EXPECT_EQ(p.text(page.inputUnit), KilogramsUnit);
-        EXPECT_EQ(p.text(page.resultCaption), LengthCaption);
-        EXPECT_EQ(p.text(page.resultUnit), page.lengthUnit);
-        EXPECT_EQ(p.text(c.input), "1");
-        EXPECT_EQ(p.text(c.result), "");
-        // Every unit caption shows whole.
-        for (const QString &caption : {page.inputUnit, page.resultUnit})
-            EXPECT_GE(p.find(caption)->width(), p.find(caption)->sizeHint().width()) << caption.toStdString();
-
-        p.choose(c.mode, 0);
-        EXPECT_EQ(p.text(page.inputCaption), LengthCaption);
-        EXPECT_EQ(p.text(page.inputUnit), page.lengthUnit);
-        EXPECT_EQ(p.text(page.resultCaption), MassCaption);
-        EXPECT_EQ(p.text(page.resultUnit), KilogramsUnit);
+        expectModeChangeSwapsTheCaptions(p, c, page.labels, LengthCaption, page.lengthUnit, page.cleared);
     }
 }
 
@@ -300,17 +202,16 @@ TEST(RolledMetalPages, ClearWritesItsTextsInThePagesOrder)
     };
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
-        const RolledPage &rolled = rolledPage(page.page);
-        const PageControls &c = rolled.c;
+        const PageControls &c = controlsOf(page.page);
         PageDriver p(page.page);
         const QString forOne = calculateFirst(p, c, "1");
         p.type(c.input, "2");
         p.click(c.calc);
         QStringList watched = {c.size, c.subSize, c.input, c.result};
         watched.removeAll(QString());
-        TextChanges changes(p, watched);
+        WrittenTexts written(p, watched);
         p.click(c.clear);
-        EXPECT_EQ(changes.order, page.order);
+        EXPECT_EQ(written.order(), page.order);
         EXPECT_EQ(p.text(c.size), page.listText);
         if (!c.subSize.isEmpty()) {
             EXPECT_EQ(p.text(c.subSize), page.listText);
@@ -318,7 +219,7 @@ TEST(RolledMetalPages, ClearWritesItsTextsInThePagesOrder)
         EXPECT_EQ(p.text(c.input), "1");
         EXPECT_EQ(p.text(c.result), "");
         p.click(c.calc);
-        EXPECT_EQ(p.text(c.result), page.keepsTheSize ? forOne : rolled.noChoice);
+        EXPECT_EQ(p.text(c.result), page.keepsTheSize ? forOne : rolledPage(page.page).noChoice);
     }
 }
 

@@ -1,5 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -8,8 +7,6 @@
 using namespace expected;
 
 namespace {
-
-const QString RoundMetreUnit = "п. м. круга";
 
 TEST(RoundBarPage, StartsAsDesignedInItsPlaces)
 {
@@ -55,7 +52,7 @@ TEST(RoundBarPage, ModeCaptionsKeepTheRoundMetreUnit)
 TEST(RoundBarPage, AnotherDiameterChangesNothingButTheList)
 {
     PageDriver p(24);
-    EXPECT_EQ(calculate(p, rolledPage(24).c, 57, "2"), "48,94");
+    EXPECT_EQ(calculate(p, controlsOf(24), 57, "2"), "48,94");
     p.pick("ComboBox30", 3);
     EXPECT_EQ(p.text("Edit45"), "2");
     EXPECT_EQ(p.text("Edit46"), "48,94");

@@ -1,5 +1,4 @@
-#include "page_driver.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/seamless.h>
 
@@ -12,13 +11,6 @@ using namespace expected;
 
 namespace {
 
-const QString Mode = "RadioGroup34";
-const QString Diameter = "ComboBox44";
-const QString Wall = "ComboBox45";
-const QString Input = "Edit68";
-const QString Result = "Edit69";
-const QString Calc = "Button69";
-const QString Clear = "Button70";
 const QString FirstNoteLine = "Label233";
 const QString SecondNoteLine = "Label234";
 
@@ -43,16 +35,12 @@ const QString BracketedSizes[] = {"Размеры труб, взятые в ск
 
 struct SeamlessPage : testing::Test {
     PageDriver p{35};
+    const PageControls &c = controlsOf(35);
 
     // Chooses the mode, the diameter and the wall, types the input and calculates.
     QString calculate(int mode, int diameter, int wall, const QString &input = "1") const
     {
-        p.choose(Mode, mode);
-        p.pick(Diameter, diameter);
-        p.pick(Wall, wall);
-        p.type(Input, input);
-        p.click(Calc);
-        return p.text(Result);
+        return resultFor(p, c, mode, diameter, input, wall);
     }
 
     QStringList note() const { return {p.text(FirstNoteLine), p.text(SecondNoteLine)}; }
@@ -61,39 +49,39 @@ struct SeamlessPage : testing::Test {
 
 TEST_F(SeamlessPage, StartsAsDesigned)
 {
-    auto *mode = p.find<platform::RadioGroup>(Mode);
+    auto *mode = p.find<platform::RadioGroup>(c.mode);
     EXPECT_EQ(mode->title(), CalculateMisspelt);
     EXPECT_EQ(mode->itemIndex(), 0);
     EXPECT_EQ(mode->button(0)->text(), MassByLength);
     EXPECT_EQ(mode->button(1)->text(), LengthByMass);
-    EXPECT_EQ(p.text("Label194"), "Наружний диаметр");
-    EXPECT_EQ(p.text("Label195"), "мм.");
-    EXPECT_EQ(p.text("Label196"), "Толщина стенки");
-    EXPECT_EQ(p.text("Label197"), "мм.");
+    EXPECT_EQ(p.text("Label194"), OuterDiameterCaption);
+    EXPECT_EQ(p.text("Label195"), Millimetres);
+    EXPECT_EQ(p.text("Label196"), WallCaption);
+    EXPECT_EQ(p.text("Label197"), Millimetres);
     EXPECT_EQ(p.text("Label198"), LengthCaption);
     EXPECT_EQ(p.text("Label199"), MetresUnit);
     EXPECT_EQ(p.text("Label200"), MassCaption);
     EXPECT_EQ(p.text("Label201"), KilogramsPluralUnit);
-    EXPECT_EQ(p.text(Diameter), NotSelected);
-    EXPECT_EQ(p.combo(Diameter)->items(), diameters);
-    EXPECT_EQ(p.combo(Diameter)->itemIndex(), -1);
-    EXPECT_EQ(p.text(Wall), NotSelected);
-    EXPECT_EQ(p.combo(Wall)->items(), QStringList({NotSelected}));
-    EXPECT_EQ(p.combo(Wall)->itemIndex(), -1);
-    EXPECT_EQ(p.text(Input), "1");
-    EXPECT_EQ(p.text(Result), "");
+    EXPECT_EQ(p.text(c.size), NotSelected);
+    EXPECT_EQ(p.combo(c.size)->items(), diameters);
+    EXPECT_EQ(p.combo(c.size)->itemIndex(), -1);
+    EXPECT_EQ(p.text(c.subSize), NotSelected);
+    EXPECT_EQ(p.combo(c.subSize)->items(), QStringList({NotSelected}));
+    EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
+    EXPECT_EQ(p.text(c.input), "1");
+    EXPECT_EQ(p.text(c.result), "");
     EXPECT_EQ(p.find<QGroupBox>("GroupBox35")->title(), ResultBoxCaption);
-    EXPECT_EQ(p.find<QPushButton>(Calc)->text(), ComputeButton);
-    EXPECT_EQ(p.find<QPushButton>(Clear)->text(), ClearButton);
+    EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), ComputeButton);
+    EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButton);
     EXPECT_EQ(p.page->statusText(), "Текущий расчет: Труба стальная бесшовная");
 }
 
 TEST_F(SeamlessPage, ShowsTheNoteCaptionAndHidesTheNoteUntilADiameterIsChosen)
 {
     auto *caption = p.find<QLabel>("Label232");
-    EXPECT_EQ(caption->text(), "Примечание:");
+    EXPECT_EQ(caption->text(), NoteCaption);
     EXPECT_TRUE(caption->isVisible());
-    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(textColour(caption), QColor(Qt::red));
     EXPECT_FALSE(p.find(FirstNoteLine)->isVisible());
     EXPECT_FALSE(p.find(SecondNoteLine)->isVisible());
     EXPECT_EQ(note(), QStringList(std::begin(BracketedSizes), std::end(BracketedSizes)));
@@ -105,26 +93,26 @@ TEST_F(SeamlessPage, StandsInItsPlaces)
         QString name;
         QPoint at;
     } places[] = {
-        {"Label194", {32, 112}},     {Diameter, {32, 128}},    {"Label195", {136, 136}}, {"Label196", {216, 112}},
-        {Wall, {216, 128}},          {"Label197", {312, 136}}, {"Label232", {32, 168}},  {FirstNoteLine, {104, 168}},
-        {SecondNoteLine, {32, 184}}, {"Label198", {96, 224}},  {Input, {144, 216}},      {"Label199", {216, 224}},
-        {"Label200", {48, 40}},      {Result, {88, 32}},       {"Label201", {216, 40}},
+        {"Label194", {32, 112}},     {c.size, {32, 128}},      {"Label195", {136, 136}}, {"Label196", {216, 112}},
+        {c.subSize, {216, 128}},     {"Label197", {312, 136}}, {"Label232", {32, 168}},  {FirstNoteLine, {104, 168}},
+        {SecondNoteLine, {32, 184}}, {"Label198", {96, 224}},  {c.input, {144, 216}},    {"Label199", {216, 224}},
+        {"Label200", {48, 40}},      {c.result, {88, 32}},     {"Label201", {216, 40}},
     };
     for (const auto &place : places)
         EXPECT_EQ(p.find(place.name)->pos(), place.at) << place.name.toStdString();
-    EXPECT_EQ(p.find(Mode)->geometry(), QRect(24, 16, 321, 89));
+    EXPECT_EQ(p.find(c.mode)->geometry(), QRect(24, 16, 321, 89));
     EXPECT_EQ(p.find("GroupBox35")->geometry(), QRect(24, 248, 321, 73));
-    EXPECT_EQ(p.find(Result)->parentWidget(), p.find("GroupBox35"));
-    EXPECT_EQ(p.find(Calc)->geometry(), QRect(184, 336, 75, 25));
-    EXPECT_EQ(p.find(Clear)->geometry(), QRect(272, 336, 75, 25));
+    EXPECT_EQ(p.find(c.result)->parentWidget(), p.find("GroupBox35"));
+    EXPECT_EQ(p.find(c.calc)->geometry(), QRect(184, 336, 75, 25));
+    EXPECT_EQ(p.find(c.clear)->geometry(), QRect(272, 336, 75, 25));
 }
 
 TEST_F(SeamlessPage, EveryDiameterOffersItsWalls)
 {
     for (int diameter = 1; diameter <= 70; ++diameter) {
-        p.pick(Diameter, diameter);
-        EXPECT_EQ(p.combo(Wall)->count(), 1 + wallCounts[diameter - 1]) << diameters[diameter].toStdString();
-        EXPECT_EQ(p.combo(Wall)->itemText(0), NoSelection);
+        p.pick(c.size, diameter);
+        EXPECT_EQ(p.combo(c.subSize)->count(), 1 + wallCounts[diameter - 1]) << diameters[diameter].toStdString();
+        EXPECT_EQ(p.combo(c.subSize)->itemText(0), NoSelection);
     }
     const struct {
         int diameter;
@@ -143,84 +131,70 @@ TEST_F(SeamlessPage, EveryDiameterOffersItsWalls)
               "45.0",      "48.0", "50.0", "56.0", "60.0", "63.0", "65.0", "70.0", "75.0"}},
     };
     for (const auto &list : lists) {
-        p.pick(Diameter, list.diameter);
-        EXPECT_EQ(p.combo(Wall)->items(), list.walls) << diameters[list.diameter].toStdString();
+        p.pick(c.size, list.diameter);
+        EXPECT_EQ(p.combo(c.subSize)->items(), list.walls) << diameters[list.diameter].toStdString();
     }
 }
 
 // A diameter and wall with the factors they select, in both modes, for the input 1.
-struct FactorRow {
-    int diameter;
-    int wall;
-    QString wallText;
-    QString mass;
-    QString reverse;
-};
-
 const FactorRow factorRows[] = {
     // 20* to 82.5*
-    {1, 1, "2.5", "1,08", "0,92593"},
-    {1, 3, "2.8", "1,19", "0,84034"},
-    {4, 10, "5.5", "2,65", "0,37736"}, // 2.644945875 rounds to 2.645, then to 2.65
-    {4, 12, "(6.5)", "2,97", "0,3367"},
-    {12, 1, "2.5", "2,19", "0,45662"},
-    {12, 15, "8.0", "5,92", "0,16892"},
-    {25, 10, "7.0", "9,75", "0,102564"},
-    {25, 20, "14.0", "17,09", "0,058513"},
-    {26, 7, "5.5", "8,48", "0,11792"},
-    {26, 22, "16.0", "20,52", "0,04873"},
-    {27, 1, "3.0", "4,96", "0,2016129"},
-    {27, 20, "14.0", "19,33", "0,05173"},
-    {28, 3, "3.5", "6", "0,166666"},
-    {29, 1, "3.0", "5,4", "0,18518"},
-    {30, 23, "19.0", "29,75", "0,03361"},
+    {35, 1, "20*", 1, "2.5", "1,08", "0,92593"},
+    {35, 1, "20*", 3, "2.8", "1,19", "0,84034"},
+    {35, 4, "25", 10, "5.5", "2,65", "0,37736"}, // 2.644945875 rounds to 2.645, then to 2.65
+    {35, 4, "25", 12, "(6.5)", "2,97", "0,3367"},
+    {35, 12, "38", 1, "2.5", "2,19", "0,45662"},
+    {35, 12, "38", 15, "8.0", "5,92", "0,16892"},
+    {35, 25, "63.5", 10, "7.0", "9,75", "0,102564"},
+    {35, 25, "63.5", 20, "14.0", "17,09", "0,058513"},
+    {35, 26, "68", 7, "5.5", "8,48", "0,11792"},
+    {35, 26, "68", 22, "16.0", "20,52", "0,04873"},
+    {35, 27, "70", 1, "3.0", "4,96", "0,2016129"},
+    {35, 27, "70", 20, "14.0", "19,33", "0,05173"},
+    {35, 28, "73", 3, "3.5", "6", "0,166666"},
+    {35, 29, "76", 1, "3.0", "5,4", "0,18518"},
+    {35, 30, "82.5*", 23, "19.0", "29,75", "0,03361"},
     // 83 to 203
-    {31, 1, "3.5", "6,86", "0,14577"},
-    {32, 2, "4.0", "8,39", "0,11919"}, // 8.38491 rounds to 8.385, then to 8.39
-    {32, 16, "12.0", "22,7", "0,04405"},
-    {38, 19, "16.0", "41,63", "0,02402"},
-    {41, 13, "11.0", "35", "0,02857"},
-    {45, 15, "14.0", "52,19", "0,01916"},
-    {46, 24, "25.0", "88,16", "0,01134"},
-    {47, 35, "45.0", "147,59", "0,00678"},
-    {50, 35, "50.0", "188,66", "0,0053"},
+    {35, 31, "83", 1, "3.5", "6,86", "0,14577"},
+    {35, 32, "89", 2, "4.0", "8,39", "0,11919"}, // 8.38491 rounds to 8.385, then to 8.39
+    {35, 32, "89", 16, "12.0", "22,7", "0,04405"},
+    {35, 38, "121", 19, "16.0", "41,63", "0,02402"},
+    {35, 41, "140", 13, "11.0", "35", "0,02857"},
+    {35, 45, "165*", 15, "14.0", "52,19", "0,01916"},
+    {35, 46, "168", 24, "25.0", "88,16", "0,01134"},
+    {35, 47, "178*", 35, "45.0", "147,59", "0,00678"},
+    {35, 50, "203", 35, "50.0", "188,66", "0,0053"},
     // 219 to (550)
-    {51, 1, "6.0", "31,52", "0,03173"},
-    {55, 1, "7.5", "58,54", "0,01708"},
-    {56, 18, "24.0", "178,16", "0,00561"}, // 178.154676 rounds to 178.155, then to 178.16
-    {57, 29, "45.0", "338,59", "0,00295"},
-    {58, 2, "9.0", "77,02", "0,01298"},
-    {68, 12, "20.0", "240,68", "0,00415"},
-    {68, 29, "56.0", "624,19", "0,0016"},
-    {69, 8, "15.0", "190,51", "0,00525"},
-    {69, 9, "25.0", "311,35", "0,00321"},
-    {70, 5, "12.0", "159,22", "0,00628"}, // 159.214644 rounds to 159.215, then to 159.22
-    {70, 28, "75.0", "878,57", "0,00114"},
+    {35, 51, "219", 1, "6.0", "31,52", "0,03173"},
+    {35, 55, "324*", 1, "7.5", "58,54", "0,01708"},
+    {35, 56, "325", 18, "24.0", "178,16", "0,00561"}, // 178.154676 rounds to 178.155, then to 178.16
+    {35, 57, "351", 29, "45.0", "338,59", "0,00295"},
+    {35, 58, "356*", 2, "9.0", "77,02", "0,01298"},
+    {35, 68, "508*", 12, "20.0", "240,68", "0,00415"},
+    {35, 68, "508*", 29, "56.0", "624,19", "0,0016"},
+    {35, 69, "530", 8, "15.0", "190,51", "0,00525"},
+    {35, 69, "530", 9, "25.0", "311,35", "0,00321"},
+    {35, 70, "(550)", 5, "12.0", "159,22", "0,00628"}, // 159.214644 rounds to 159.215, then to 159.22
+    {35, 70, "(550)", 28, "75.0", "878,57", "0,00114"},
     // The rows of 457*, (465), 480 and 500 that the table holds.
-    {64, 1, "9.0", "99,43", "0,01006"},
-    {64, 13, "20.0", "215,54", "0,00464"},
-    {64, 35, "75.0", "706,51", "0,00142"},
-    {65, 3, "10.0", "112,72", "0,00887"},
-    {65, 35, "75.0", "721,35", "0,00139"},
-    {66, 22, "35.0", "384,1", "0,002604"},
-    {67, 27, "45.0", "504,95", "0,00198"},
+    {35, 64, "457*", 1, "9.0", "99,43", "0,01006"},
+    {35, 64, "457*", 13, "20.0", "215,54", "0,00464"},
+    {35, 64, "457*", 35, "75.0", "706,51", "0,00142"},
+    {35, 65, "(465)", 3, "10.0", "112,72", "0,00887"},
+    {35, 65, "(465)", 35, "75.0", "721,35", "0,00139"},
+    {35, 66, "480", 22, "35.0", "384,1", "0,002604"},
+    {35, 67, "500", 27, "45.0", "504,95", "0,00198"},
     // Misprints, held at the rule's mass and its reverse.
-    {2, 3, "2.8", "1,28", "0,78125"},      // printed 1,22 and 0,81967
-    {5, 15, "8.0", "3,73", "0,2681"},      // printed 3,83 and 0,2611
-    {43, 23, "22.0", "70,53", "0,01418"},  // printed 71,53 and 0,01398
-    {68, 28, "50.0", "564,71", "0,00177"}, // printed 677,66 and 0,00148
+    {35, 2, "21.3*", 3, "2.8", "1,28", "0,78125"},     // printed 1,22 and 0,81967
+    {35, 5, "26.9*", 15, "8.0", "3,73", "0,2681"},     // printed 3,83 and 0,2611
+    {35, 43, "152", 23, "22.0", "70,53", "0,01418"},   // printed 71,53 and 0,01398
+    {35, 68, "508*", 28, "50.0", "564,71", "0,00177"}, // printed 677,66 and 0,00148
 };
 
 TEST_F(SeamlessPage, FactorRowsInBothModes)
 {
-    for (const FactorRow &row : factorRows) {
-        SCOPED_TRACE(QString("%1 × %2").arg(diameters[row.diameter], row.wallText).toStdString());
-        EXPECT_EQ(calculate(0, row.diameter, row.wall), row.mass);
-        EXPECT_EQ(p.text(Wall), row.wallText);
-        EXPECT_EQ(calculate(1, row.diameter, row.wall), row.reverse);
-        p.choose(Mode, 0);
-    }
-    EXPECT_EQ(p.host.warnings, 0);
+    for (const FactorRow &row : factorRows)
+        expectFactorRow(row);
 }
 
 // The walls of 457*, (465), 480 and 500 that the table has no masses for give the no-choice text
@@ -239,13 +213,13 @@ TEST_F(SeamlessPage, WallsWithoutFactorsGiveTheNoChoiceText)
     };
     for (const auto &diameter : cases) {
         SCOPED_TRACE(diameters[diameter.diameter].toStdString());
-        p.pick(Diameter, diameter.diameter);
-        EXPECT_EQ(p.combo(Wall)->itemText(diameter.walls.first()), diameter.first);
-        EXPECT_EQ(p.combo(Wall)->itemText(diameter.walls.last()), diameter.last);
+        p.pick(c.size, diameter.diameter);
+        EXPECT_EQ(p.combo(c.subSize)->itemText(diameter.walls.first()), diameter.first);
+        EXPECT_EQ(p.combo(c.subSize)->itemText(diameter.walls.last()), diameter.last);
         for (int wall : diameter.walls) {
             for (int mode : {0, 1})
                 EXPECT_EQ(calculate(mode, diameter.diameter, wall, "abc"), NoSelection) << wall << " mode " << mode;
-            p.choose(Mode, 0);
+            p.choose(c.mode, 0);
         }
     }
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
@@ -266,23 +240,23 @@ TEST_F(SeamlessPage, NoteFollowsTheDiameter)
     for (int position = 0; position <= 70; ++position) {
         const QString &item = diameters[position];
         const bool contractual = item.endsWith('*') || item == "168";
-        p.pick(Diameter, position);
+        p.pick(c.size, position);
         const QString *expected = contractual ? ContractualUse : BracketedSizes;
         EXPECT_EQ(note(), QStringList({expected[0], expected[1]})) << item.toStdString();
         EXPECT_TRUE(noteShown());
     }
     // A typed diameter selects none.
-    p.pick(Diameter, 1);
-    p.type(Diameter, "20*");
+    p.pick(c.size, 1);
+    p.type(c.size, "20*");
     EXPECT_EQ(note(), QStringList(std::begin(BracketedSizes), std::end(BracketedSizes)));
 }
 
 TEST_F(SeamlessPage, NoteStaysShownThroughClearAndModeChange)
 {
-    p.pick(Diameter, 46);
-    p.click(Clear);
-    p.choose(Mode, 1);
-    p.pick(Wall, 0);
+    p.pick(c.size, 46);
+    p.click(c.clear);
+    p.choose(c.mode, 1);
+    p.pick(c.subSize, 0);
     EXPECT_TRUE(noteShown());
     EXPECT_EQ(note(), QStringList(std::begin(ContractualUse), std::end(ContractualUse)));
 }
@@ -290,107 +264,87 @@ TEST_F(SeamlessPage, NoteStaysShownThroughClearAndModeChange)
 TEST_F(SeamlessPage, DiameterChangeEmptiesTheResultKeepsTheInputAndOffersTheWalls)
 {
     EXPECT_EQ(calculate(0, 1, 1, "2"), "2,16");
-    p.pick(Diameter, 2);
-    EXPECT_EQ(p.text(Result), "");
-    EXPECT_EQ(p.text(Input), "2");
+    p.pick(c.size, 2);
+    EXPECT_EQ(p.text(c.result), "");
+    EXPECT_EQ(p.text(c.input), "2");
     // The wall list shows the first item of the walls before, over no selection.
-    EXPECT_EQ(p.text(Wall), NoSelection);
-    EXPECT_EQ(p.combo(Wall)->itemIndex(), -1);
-    EXPECT_EQ(p.combo(Wall)->itemText(7), "4.0");
+    EXPECT_EQ(p.text(c.subSize), NoSelection);
+    EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
+    EXPECT_EQ(p.combo(c.subSize)->itemText(7), "4.0");
     // The header diameter leaves the walls' header only.
-    p.pick(Diameter, 0);
-    EXPECT_EQ(p.combo(Wall)->items(), QStringList({NoSelection}));
-    EXPECT_EQ(p.combo(Wall)->itemIndex(), -1);
+    p.pick(c.size, 0);
+    EXPECT_EQ(p.combo(c.subSize)->items(), QStringList({NoSelection}));
+    EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
 }
 
 TEST_F(SeamlessPage, FirstDiameterChangeShowsTheDesignWallText)
 {
-    p.pick(Diameter, 30);
-    EXPECT_EQ(p.text(Wall), NotSelected);
-    EXPECT_EQ(p.combo(Wall)->count(), 24);
+    p.pick(c.size, 30);
+    EXPECT_EQ(p.text(c.subSize), NotSelected);
+    EXPECT_EQ(p.combo(c.subSize)->count(), 24);
 }
 
 TEST_F(SeamlessPage, TypedDiameterSelectsTheFirstWallItemAndKeepsTheWalls)
 {
     calculate(0, 3, 2);
-    p.type(Diameter, "22");
-    EXPECT_EQ(p.text(Result), "");
-    EXPECT_EQ(p.combo(Wall)->itemIndex(), 0);
-    EXPECT_EQ(p.text(Wall), NoSelection);
-    EXPECT_EQ(p.combo(Wall)->count(), 8);
+    p.type(c.size, "22");
+    EXPECT_EQ(p.text(c.result), "");
+    EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
+    EXPECT_EQ(p.text(c.subSize), NoSelection);
+    EXPECT_EQ(p.combo(c.subSize)->count(), 8);
 }
 
 TEST_F(SeamlessPage, WallChangeStartsTheInputAfresh)
 {
     calculate(0, 1, 1, "3");
-    p.pick(Wall, 2);
-    EXPECT_EQ(p.text(Input), "1");
-    EXPECT_EQ(p.text(Result), "");
-    p.type(Input, "4");
-    p.click(Calc);
-    p.type(Wall, "2.8");
-    EXPECT_EQ(p.text(Input), "1");
-    EXPECT_EQ(p.text(Result), "");
+    expectListChangePutsTheInputBack(p, c, c.subSize, 2, "2.8");
 }
 
 TEST_F(SeamlessPage, ClearSelectsBothHeadersAndKeepsTheWalls)
 {
     calculate(0, 20, 4, "3");
-    QStringList order;
-    for (const QString &name : {Diameter, Wall, Input, Result}) {
-        auto *list = p.page->findChild<platform::ComboBox *>(name);
-        QLineEdit *field = list ? list->lineEdit() : p.find<QLineEdit>(name);
-        QObject::connect(field, &QLineEdit::textChanged, [&order, name] { order << name; });
-    }
-    p.click(Clear);
-    order.removeDuplicates();
-    EXPECT_EQ(order, QStringList({Diameter, Wall, Input, Result}));
-    EXPECT_EQ(p.combo(Diameter)->itemIndex(), 0);
-    EXPECT_EQ(p.text(Diameter), NotSelected);
-    EXPECT_EQ(p.combo(Wall)->itemIndex(), 0);
-    EXPECT_EQ(p.text(Wall), NoSelection);
-    EXPECT_EQ(p.combo(Wall)->count(), 17);
-    EXPECT_EQ(p.text(Input), "1");
-    EXPECT_EQ(p.text(Result), "");
+    WrittenTexts written(p, {c.size, c.subSize, c.input, c.result});
+    p.click(c.clear);
+    EXPECT_EQ(written.order(), QStringList({c.size, c.subSize, c.input, c.result}));
+    EXPECT_EQ(p.combo(c.size)->itemIndex(), 0);
+    EXPECT_EQ(p.text(c.size), NotSelected);
+    EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
+    EXPECT_EQ(p.text(c.subSize), NoSelection);
+    EXPECT_EQ(p.combo(c.subSize)->count(), 17);
+    EXPECT_EQ(p.text(c.input), "1");
+    EXPECT_EQ(p.text(c.result), "");
 }
 
 TEST_F(SeamlessPage, ModeChangeClearsThenSwapsTheCaptions)
 {
     calculate(0, 10, 3, "5");
-    QString captionWhenCleared;
-    QObject::connect(p.find<QLineEdit>(Result), &QLineEdit::textChanged,
-                     [&] { captionWhenCleared = p.text("Label198"); });
-    p.choose(Mode, 1);
-    EXPECT_EQ(captionWhenCleared, LengthCaption);
-    EXPECT_EQ(p.text("Label198"), MassCaption);
-    EXPECT_EQ(p.text("Label199"), KilogramsUnit);
-    EXPECT_EQ(p.text("Label200"), LengthCaption);
-    EXPECT_EQ(p.text("Label201"), MetresUnit);
-    EXPECT_EQ(p.text(Diameter), NotSelected);
-    EXPECT_EQ(p.text(Wall), NoSelection);
-    EXPECT_EQ(p.combo(Wall)->count(), 16);
-    EXPECT_EQ(p.text(Input), "1");
-    EXPECT_EQ(p.text(Result), "");
-    p.choose(Mode, 0);
-    EXPECT_EQ(p.text("Label198"), LengthCaption);
-    EXPECT_EQ(p.text("Label199"), MetresUnit);
-    EXPECT_EQ(p.text("Label200"), MassCaption);
-    EXPECT_EQ(p.text("Label201"), KilogramsUnit);
+    const ModeLabels labels = {"Label198", "Label199", "Label200", "Label201"};
+    CaptionAtWrite caption(p, c.result, labels.input);
+    p.choose(c.mode, 1);
+    EXPECT_EQ(caption.shown, LengthCaption);
+    EXPECT_EQ(textsOf(p, labels), QStringList({MassCaption, KilogramsUnit, LengthCaption, MetresUnit}));
+    EXPECT_EQ(p.text(c.size), NotSelected);
+    EXPECT_EQ(p.text(c.subSize), NoSelection);
+    EXPECT_EQ(p.combo(c.subSize)->count(), 16);
+    EXPECT_EQ(p.text(c.input), "1");
+    EXPECT_EQ(p.text(c.result), "");
+    p.choose(c.mode, 0);
+    EXPECT_EQ(textsOf(p, labels), QStringList({LengthCaption, MetresUnit, MassCaption, KilogramsUnit}));
 }
 
 TEST_F(SeamlessPage, HeaderDiameterShowsTheWarningBoxWithoutReadingTheInput)
 {
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        p.choose(Mode, mode);
-        p.pick(Diameter, 5);
-        p.pick(Diameter, 0);
-        p.type(Input, "abc");
-        EXPECT_EQ(p.combo(Wall)->itemIndex(), -1);
-        p.click(Calc);
-        EXPECT_EQ(p.text(Result), NoSelection);
-        EXPECT_EQ(p.combo(Wall)->itemIndex(), 0);
-        EXPECT_EQ(p.text(Wall), NoSelection);
+        p.choose(c.mode, mode);
+        p.pick(c.size, 5);
+        p.pick(c.size, 0);
+        p.type(c.input, "abc");
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), -1);
+        p.click(c.calc);
+        EXPECT_EQ(p.text(c.result), NoSelection);
+        EXPECT_EQ(p.combo(c.subSize)->itemIndex(), 0);
+        EXPECT_EQ(p.text(c.subSize), NoSelection);
         EXPECT_EQ(p.host.warnings, mode + 1);
     }
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
@@ -399,9 +353,9 @@ TEST_F(SeamlessPage, HeaderDiameterShowsTheWarningBoxWithoutReadingTheInput)
 TEST_F(SeamlessPage, CalculationAfterTheClearShowsTheWarningBox)
 {
     calculate(0, 1, 1);
-    p.click(Clear);
-    p.click(Calc);
-    EXPECT_EQ(p.text(Result), NoSelection);
+    p.click(c.clear);
+    p.click(c.calc);
+    EXPECT_EQ(p.text(c.result), NoSelection);
     EXPECT_EQ(p.host.warnings, 1);
 }
 
@@ -417,45 +371,27 @@ TEST_F(SeamlessPage, WallHeaderGivesTheNoChoiceTextWithoutTheBox)
 // (mended: nothing was written).
 TEST_F(SeamlessPage, NoSelectedDiameterOrWallGivesTheNoChoiceText)
 {
-    p.click(Calc);
-    EXPECT_EQ(p.text(Result), NoSelection);
-    p.type(Input, "abc");
-    p.pick(Diameter, 12);
-    p.click(Calc);
-    EXPECT_EQ(p.text(Result), NoSelection);
-    p.pick(Wall, 2);
-    p.type(Wall, "9.9");
-    p.click(Calc);
-    EXPECT_EQ(p.text(Result), NoSelection);
-    p.type(Diameter, "38");
-    p.click(Calc);
-    EXPECT_EQ(p.text(Result), NoSelection);
+    p.click(c.calc);
+    EXPECT_EQ(p.text(c.result), NoSelection);
+    p.type(c.input, "abc");
+    p.pick(c.size, 12);
+    p.click(c.calc);
+    EXPECT_EQ(p.text(c.result), NoSelection);
+    p.pick(c.subSize, 2);
+    p.type(c.subSize, "9.9");
+    p.click(c.calc);
+    EXPECT_EQ(p.text(c.result), NoSelection);
+    p.type(c.size, "38");
+    p.click(c.calc);
+    EXPECT_EQ(p.text(c.result), NoSelection);
     EXPECT_EQ(p.host.warnings, 0);
     EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
 TEST_F(SeamlessPage, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheResult)
 {
-    const struct {
-        int mode;
-        QString input, message;
-    } cases[] = {
-        {0, "abc", "'abc' is not a valid floating point value."},
-        {1, "", "'' is not a valid floating point value."},
-        {0, "2.5", "'2.5' is not a valid floating point value."},
-        {0, "1e4932", "Floating point overflow."},
-    };
-    for (const auto &bad : cases) {
-        SCOPED_TRACE(bad.input.toStdString());
-        testsupport::boxes().shown.clear();
-        const QString before = calculate(bad.mode, 70, 28);
-        p.type(Input, bad.input);
-        p.click(Calc);
-        EXPECT_EQ(p.text(Result), before);
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, bad.message);
-    }
+    expectBadInputsKeepTheResult(p, c, {.mode = 0, .size = 70, .subSize = 28}, "878,57", "1e4932");
+    expectBadInputsKeepTheResult(p, c, {.mode = 1, .size = 70, .subSize = 28}, "0,00114");
 }
 
 TEST(SeamlessPipes, SizeNoteByDiameterPosition)

@@ -1,5 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QGroupBox>
 
@@ -30,14 +29,14 @@ TEST(SquarePages, StartAsDesigned)
 {
     for (const SquarePage &page : squarePages) {
         SCOPED_TRACE(page.number);
-        const PageControls &c = rolledPage(page.number).c;
+        const PageControls &c = controlsOf(page.number);
         PageDriver p(page.number);
         EXPECT_EQ(p.find<platform::RadioGroup>(c.mode)->title(), CalculateMisspelt);
         EXPECT_EQ(p.text(page.sizeCaption), "Сторона квадрата , (мм)");
         EXPECT_EQ(p.combo(c.size)->count(), page.sizes);
         EXPECT_EQ(p.text(c.size), NotSelected);
         EXPECT_EQ(p.text(page.resultUnit), KilogramsPluralUnit);
-        EXPECT_EQ(p.text(page.noteCaption), "Примечание:");
+        EXPECT_EQ(p.text(page.noteCaption), NoteCaption);
         EXPECT_EQ(textColour(p.find(page.noteCaption)), QColor(Qt::red));
         EXPECT_TRUE(underlined(p.find(page.noteCaption)));
         EXPECT_EQ(p.find(page.noteCaption)->font().family(), "Tahoma");
@@ -68,8 +67,8 @@ TEST(SquarePages, NoteNamesThePrecisionOfThePickedSide)
         SCOPED_TRACE(QString("abcPage%1 %2").arg(pick.page).arg(pick.item).toStdString());
         const SquarePage &page = squarePages[pick.page == 25 ? 0 : 1];
         PageDriver p(pick.page);
-        EXPECT_EQ(p.combo(rolledPage(pick.page).c.size)->itemText(pick.position), pick.item);
-        p.pick(rolledPage(pick.page).c.size, pick.position);
+        EXPECT_EQ(p.combo(controlsOf(pick.page).size)->itemText(pick.position), pick.item);
+        p.pick(controlsOf(pick.page).size, pick.position);
         EXPECT_EQ(p.text(page.note), pick.note);
         // The note's text shows whole.
         EXPECT_GE(p.find(page.note)->width(), p.find(page.note)->sizeHint().width());
@@ -85,7 +84,7 @@ TEST(SquarePages, HigherPrecisionSidesAreTheStarredOnes)
     } pages[] = {{25, {2, 27, 29, 33, 35, 37, 45}}, {26, {26, 34, 36, 38, 40, 42, 53, 62}}};
     for (const auto &page : pages) {
         SCOPED_TRACE(page.page);
-        const QString list = rolledPage(page.page).c.size;
+        const QString list = controlsOf(page.page).size;
         const QString note = squarePages[page.page == 25 ? 0 : 1].note;
         PageDriver p(page.page);
         QList<int> higher;
@@ -101,7 +100,7 @@ TEST(SquarePages, HigherPrecisionSidesAreTheStarredOnes)
 TEST(OrdinarySquarePage, SizeChangeEmptiesTheResultAndTypingKeepsTheNote)
 {
     PageDriver p(25);
-    EXPECT_EQ(calculate(p, rolledPage(25).c, 45, "3"), "73,8");
+    EXPECT_EQ(calculate(p, controlsOf(25), 45, "3"), "73,8");
     p.pick("ComboBox31", 44);
     EXPECT_EQ(p.text("Edit48"), "");
     EXPECT_EQ(p.text("Edit47"), "3");
@@ -128,7 +127,7 @@ TEST(OrdinarySquarePage, ClearAndModeChangeResetTheNote)
 TEST(CalibratedSquarePage, SizeChangeKeepsTheResultAndTheClearKeepsTheNote)
 {
     PageDriver p(26);
-    EXPECT_EQ(calculate(p, rolledPage(26).c, 53, "1"), "26,4");
+    EXPECT_EQ(calculate(p, controlsOf(26), 53, "1"), "26,4");
     p.pick("ComboBox34", 64);
     EXPECT_EQ(p.text("Edit52"), "26,4");
     p.type("ComboBox34", "9");

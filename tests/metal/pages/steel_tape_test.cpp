@@ -1,6 +1,5 @@
-#include "rolled_pages.h"
+#include "page_checks.h"
 
-#include "texts.h"
 #include <metal/editions/stalmera.h>
 
 #include <metal/pages/calculation.h>
@@ -17,13 +16,11 @@ using namespace expected;
 
 namespace {
 
-const QString LengthInMetres = "Длина, в метрах";
-const QString MassInKilograms = "Масса, в килограммах";
 const QString LockNotice = "Расчет невозможен. Отмена режима-\"Очистить\"";
 
 struct TapePage : testing::Test {
     PageDriver p{39};
-    const PageControls &c = rolledPage(39).c;
+    const PageControls &c = controlsOf(39);
 
     void clickExample() const { QTest::mouseClick(p.find("Label244"), Qt::LeftButton); }
     bool locked() const { return !p.find("Button78")->isEnabled() && p.find("Label245")->isVisible(); }
@@ -58,9 +55,9 @@ TEST_F(TapePage, StartsAsDesignedInItsPlaces)
     EXPECT_TRUE(underlined(notice));
     EXPECT_EQ(p.text("Label242"), LengthInMetres);
     EXPECT_EQ(p.text("Label241"), MassInKilograms);
-    EXPECT_EQ(p.find<QGroupBox>("GroupBox39")->title(), "Итоги расчета");
+    EXPECT_EQ(p.find<QGroupBox>("GroupBox39")->title(), ResultBoxCaptionWithoutColon);
     EXPECT_EQ(p.find<QPushButton>("Button78")->text(), "Расчитать");
-    EXPECT_EQ(p.find<QPushButton>("Button5")->text(), "Очистить");
+    EXPECT_EQ(p.find<QPushButton>("Button5")->text(), ClearButtonPlain);
     EXPECT_TRUE(p.find("Button78")->isEnabled());
     EXPECT_EQ(p.combo("ComboBox52")->count(), 31);
     EXPECT_EQ(p.combo("ComboBox52")->itemText(30), "220");
@@ -87,11 +84,9 @@ TEST_F(TapePage, StartsAsDesignedInItsPlaces)
 TEST_F(TapePage, ModeChangeClearsFirstAndSwapsTheCaptions)
 {
     calculate(p, c, 1, "2", 1);
-    QString inputCaptionWhenCleared;
-    QObject::connect(p.find<QLineEdit>("Edit76"), &QLineEdit::textChanged,
-                     [&] { inputCaptionWhenCleared = p.text("Label242"); });
+    CaptionAtWrite caption(p, "Edit76", "Label242");
     p.choose("RadioGroup39", 1);
-    EXPECT_EQ(inputCaptionWhenCleared, LengthInMetres);
+    EXPECT_EQ(caption.shown, LengthInMetres);
     EXPECT_EQ(p.text("Label242"), MassInKilograms);
     EXPECT_EQ(p.text("Label241"), LengthInMetres);
     p.choose("RadioGroup39", 0);
@@ -202,8 +197,7 @@ TEST_F(TapePage, InputEmptiesItselfOnTheFocus)
     EXPECT_EQ(p.text("Edit77"), "");
     p.click("Button78");
     EXPECT_EQ(p.text("Edit76"), "");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, "'' is not a valid floating point value.");
+    expectErrorBox(NotANumber.arg(""));
 }
 
 // The earlier edition ends each width item with a tab: the lists and results are the same, since

@@ -1,5 +1,4 @@
-#include "rolled_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <QAbstractItemModel>
 #include <QGroupBox>
@@ -100,7 +99,7 @@ TEST_F(StripPage, EachWidthHasItsThicknesses)
 
 TEST_F(StripPage, TypedWidthClearsAtOnceAndKeepsTheThicknesses)
 {
-    EXPECT_EQ(calculate(p, rolledPage(8).c, 37, "2", 24), "188,4");
+    EXPECT_EQ(calculate(p, controlsOf(8), 37, "2", 24), "188,4");
     p.type("ComboBox8", "9");
     EXPECT_EQ(p.text("ComboBox8"), NotSelected);
     EXPECT_EQ(p.combo("ComboBox9")->items(), thicknesses(24));
@@ -110,7 +109,7 @@ TEST_F(StripPage, TypedWidthClearsAtOnceAndKeepsTheThicknesses)
 
 TEST_F(StripPage, ThicknessPickedOrTypedPutsTheInputBackAndKeepsTheResult)
 {
-    EXPECT_EQ(calculate(p, rolledPage(8).c, 1, "2", 1), "0,76");
+    EXPECT_EQ(calculate(p, controlsOf(8), 1, "2", 1), "0,76");
     p.type("Edit15", "7");
     p.pick("ComboBox9", 2);
     EXPECT_EQ(p.text("Edit15"), "1");
@@ -142,7 +141,7 @@ TEST_F(StripPage, BothHeadersAskTheUserFirst)
 
 TEST_F(StripPage, ClosingTheQuestionCancelsTheCalculation)
 {
-    EXPECT_EQ(calculate(p, rolledPage(8).c, 37, "1", 24), "94,2");
+    EXPECT_EQ(calculate(p, controlsOf(8), 37, "1", 24), "94,2");
     p.pick("ComboBox8", 0);
     p.click("Button17");
     EXPECT_EQ(p.text("Edit16"), NoSelection);

@@ -1,5 +1,4 @@
-#include "product_checks.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/tin_plate.h>
 
@@ -18,12 +17,7 @@ struct TinPlatePage : testing::Test {
     // Chooses a size and a thickness (none for -1), types the count and calculates.
     void calculate(int size, int thickness, const QString &count) const
     {
-        if (size >= 0)
-            p.pick("ComboBox32", size);
-        if (thickness >= 0)
-            p.pick("ComboBox33", thickness);
-        p.type("Edit49", count);
-        p.click("Button51");
+        ::calculate(p, controlsOf(27), size, count, thickness);
     }
     QStringList results() const { return {p.text(Area), p.text("Edit50")}; }
 };
@@ -37,7 +31,7 @@ TEST_F(TinPlatePage, StartsAsDesigned)
     EXPECT_EQ(p.combo("ComboBox32")->itemText(1), "635x716");
     EXPECT_EQ(p.combo("ComboBox32")->itemText(21), "1024x712");
     EXPECT_EQ(p.text("Label138"), "Толщина");
-    EXPECT_EQ(p.text("Label137"), "мм.");
+    EXPECT_EQ(p.text("Label137"), Millimetres);
     EXPECT_EQ(p.text("ComboBox33"), NotSelected);
     EXPECT_EQ(p.combo("ComboBox33")->items(),
               QStringList({NotSelected, "0,18", "0,20", "0,22", "0,25", "0,28", "0,32", "0,36"}));
@@ -51,7 +45,7 @@ TEST_F(TinPlatePage, StartsAsDesigned)
     EXPECT_TRUE(p.find<QLineEdit>(Area)->isReadOnly());
     EXPECT_EQ(p.text("Label142"), "кв.метры");
     EXPECT_EQ(p.find<QGroupBox>("GroupBox25")->title(), ResultBoxCaption);
-    EXPECT_EQ(p.text("Label139"), "Масса ");
+    EXPECT_EQ(p.text("Label139"), MassBlankCaption);
     EXPECT_TRUE(p.find<QLineEdit>("Edit50")->isReadOnly());
     EXPECT_EQ(p.text("Label140"), KilogramsPluralUnit);
     EXPECT_EQ(p.find<QPushButton>("Button51")->text(), CalcButton);
@@ -88,7 +82,7 @@ TEST_F(TinPlatePage, AreaComesBeforeTheMass)
     p.pick("ComboBox33", 2);
     WrittenTexts written(p, {Area, "Edit50"});
     p.click("Button51");
-    EXPECT_EQ(written.order, QStringList({Area, "Edit50"}));
+    EXPECT_EQ(written.order(), QStringList({Area, "Edit50"}));
 }
 
 // The first size without a thickness writes the header's text, shows the warning box and, once it
@@ -161,7 +155,7 @@ TEST_F(TinPlatePage, ThicknessChangeEmptiesTheAreaThenTheMass)
     calculate(7, 3, "4");
     WrittenTexts written(p, {Area, "Edit50"});
     p.pick("ComboBox33", 4);
-    EXPECT_EQ(written.order, QStringList({Area, "Edit50"}));
+    EXPECT_EQ(written.order(), QStringList({Area, "Edit50"}));
     EXPECT_EQ(results(), QStringList({"", ""}));
     EXPECT_EQ(p.text("Edit49"), "4");
     calculate(7, 3, "4");
@@ -174,7 +168,7 @@ TEST_F(TinPlatePage, ClearKeepsTheCountAndTheChoice)
     calculate(9, 6, "5");
     WrittenTexts written(p, {"ComboBox32", "ComboBox33", "Edit50", Area});
     p.click("Button52");
-    EXPECT_EQ(written.order, QStringList({"ComboBox32", "ComboBox33", "Edit50", Area}));
+    EXPECT_EQ(written.order(), QStringList({"ComboBox32", "ComboBox33", "Edit50", Area}));
     EXPECT_EQ(p.text("ComboBox32"), NotSelected);
     EXPECT_EQ(p.text("ComboBox33"), NotSelected);
     EXPECT_EQ(p.text("Edit49"), "5");
@@ -189,8 +183,7 @@ TEST_F(TinPlatePage, CountThatIsNoNumberStopsAtTheArea)
 {
     calculate(2, 2, "1");
     calculate(-1, -1, "abc");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, "'abc' is not a valid floating point value.");
+    expectErrorBox(NotANumber.arg("abc"));
     EXPECT_EQ(results(), QStringList({"0,3664", "0,575"}));
 }
 
@@ -198,8 +191,7 @@ TEST_F(TinPlatePage, MassBeyondTheRangeShowsTheErrorBoxAfterTheArea)
 {
     calculate(20, 7, "1");
     calculate(-1, -1, "1e4932");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, "Floating point overflow.");
+    expectErrorBox(Overflow);
     EXPECT_EQ(results(), QStringList({"9,129E4931", "2,58"}));
 }
 

@@ -1,5 +1,4 @@
-#include "formula_pages.h"
-#include "texts.h"
+#include "page_checks.h"
 
 #include <metal/pages/wires.h>
 #include <platform/errors.h>
@@ -14,7 +13,6 @@ using namespace expected;
 
 namespace {
 
-const QString NoDigits = QStringLiteral("'%1' is not a valid floating point value.");
 const QString ThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
 
 const FormulaCase calculations[] = {
@@ -53,7 +51,7 @@ struct WirePages : testing::TestWithParam<FormulaCase> {};
 TEST_P(WirePages, ComputeTheMassOrLengthAndTheCrossSection)
 {
     const FormulaCase &c = GetParam();
-    const FormulaControls &names = formulaControls(c.page);
+    const PageControls &names = controlsOf(c.page);
     PageDriver p(c.page);
     calculate(p, c);
     EXPECT_EQ(p.text(names.result), c.result);
@@ -72,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WirePages, testing::ValuesIn(calculations),
 struct WireTexts {
     int page;
     QString box;
-    QString gradeCaption, gradeName, gradeText;
+    QString gradeCaption, gradeText;
     QStringList grades;
     QString sizeCaption, sizeCaptionText, sizeUnit, sizeUnitText, sizeText;
     int sizes;
@@ -85,7 +83,6 @@ const WireTexts wireTexts[] = {
     {40,
      "GroupBox40",
      "Label49",
-     "ComboBox54",
      "Выбор марки латуни",
      {"латунь марки ЛС59", "латунь марки Л80", "латунь марки Л68", "латунь марки Л63"},
      "Label239",
@@ -104,7 +101,6 @@ const WireTexts wireTexts[] = {
      "GroupBox46",
      "",
      "",
-     "",
      {},
      "Label283",
      "Диаметр проволоки:",
@@ -121,7 +117,6 @@ const WireTexts wireTexts[] = {
     {48,
      "GroupBox47",
      "Label289",
-     "ComboBox65",
      "Ваш выбор сплава",
      {"Хромель Т", "Алюмель", "Копель"},
      "Label290",
@@ -136,19 +131,66 @@ const WireTexts wireTexts[] = {
      "Label294",
      "Label292",
      "Label293"},
-    {52,         "GroupBox51", "",         "",        "",     {},      "Label311", "Диаметр проволоки:",
-     "Label7",   "мм.",        "Выбор",    55,        "0,10", "12,00", "Label312", "Label313",
-     "Label314", "Label315",   "Label316", "Label317"},
-    {53,         "GroupBox52", "",         "",        "",     {},     "Label318", "Диаметр проволоки:",
-     "Label355", "мм",         "Выбор",    55,        "0,10", "10,0", "Label319", "Label320",
-     "Label321", "Label322",   "Label323", "Label324"},
-    {54,         "GroupBox53", "",         "",        "",     {},      "Label325", "Диаметр проволоки:",
-     "Label354", "мм",         "Выбор",    61,        "0,06", "12,00", "Label326", "Label327",
-     "Label328", "Label329",   "Label330", "Label331"},
+    {52,
+     "GroupBox51",
+     "",
+     "",
+     {},
+     "Label311",
+     "Диаметр проволоки:",
+     "Label7",
+     "мм.",
+     "Выбор",
+     55,
+     "0,10",
+     "12,00",
+     "Label312",
+     "Label313",
+     "Label314",
+     "Label315",
+     "Label316",
+     "Label317"},
+    {53,
+     "GroupBox52",
+     "",
+     "",
+     {},
+     "Label318",
+     "Диаметр проволоки:",
+     "Label355",
+     "мм",
+     "Выбор",
+     55,
+     "0,10",
+     "10,0",
+     "Label319",
+     "Label320",
+     "Label321",
+     "Label322",
+     "Label323",
+     "Label324"},
+    {54,
+     "GroupBox53",
+     "",
+     "",
+     {},
+     "Label325",
+     "Диаметр проволоки:",
+     "Label354",
+     "мм",
+     "Выбор",
+     61,
+     "0,06",
+     "12,00",
+     "Label326",
+     "Label327",
+     "Label328",
+     "Label329",
+     "Label330",
+     "Label331"},
     {55,
      "GroupBox54",
      "Label339",
-     "ComboBox74",
      "Выбор марки материала",
      {"Медь марки М1Е", "Копель марки МНМц43-0,5"},
      "Label332",
@@ -165,28 +207,44 @@ const WireTexts wireTexts[] = {
      "Label336",
      "Label337",
      "Label338"},
-    {56,         "GroupBox55", "",         "",        "",     {},     "Label340", "Диаметр проволоки:",
-     "Label357", "мм.",        "Выбор",    28,        "0,10", "5,00", "Label341", "Label342",
-     "Label343", "Label344",   "Label345", "Label346"},
+    {56,
+     "GroupBox55",
+     "",
+     "",
+     {},
+     "Label340",
+     "Диаметр проволоки:",
+     "Label357",
+     "мм.",
+     "Выбор",
+     28,
+     "0,10",
+     "5,00",
+     "Label341",
+     "Label342",
+     "Label343",
+     "Label344",
+     "Label345",
+     "Label346"},
 };
 
 TEST(WirePages, StartWithTheirDesignTexts)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
         auto *mode = p.find<platform::RadioGroup>(c.mode);
         EXPECT_EQ(mode->title(), Calculate);
         EXPECT_EQ(mode->button(0)->text(), MassByLength);
         EXPECT_EQ(mode->button(1)->text(), "Длина по массе");
-        if (!t.gradeName.isEmpty()) {
+        if (!c.grade.isEmpty()) {
             EXPECT_EQ(p.text(t.gradeCaption), t.page == 40   ? "Марка латуни:"
                                               : t.page == 48 ? "Марка сплава:"
                                                              : "Марка материала:");
-            EXPECT_EQ(p.text(t.gradeName), t.gradeText);
-            EXPECT_EQ(p.combo(t.gradeName)->items(), t.grades);
-            EXPECT_EQ(p.combo(t.gradeName)->itemIndex(), -1);
+            EXPECT_EQ(p.text(c.grade), t.gradeText);
+            EXPECT_EQ(p.combo(c.grade)->items(), t.grades);
+            EXPECT_EQ(p.combo(c.grade)->itemIndex(), -1);
         }
         EXPECT_EQ(p.text(t.sizeCaption), t.sizeCaptionText);
         EXPECT_EQ(p.text(t.sizeUnit), t.sizeUnitText);
@@ -209,8 +267,8 @@ TEST(WirePages, StartWithTheirDesignTexts)
             for (const QString &inBox : {c.result, c.section, t.sectionCaption, t.sectionUnit})
                 EXPECT_EQ(p.find(inBox)->parentWidget(), p.find(t.box)) << inBox.toStdString();
         }
-        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), "Расчет");
-        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), "Очистить");
+        EXPECT_EQ(p.find<QPushButton>(c.calc)->text(), CalcButtonPlain);
+        EXPECT_EQ(p.find<QPushButton>(c.clear)->text(), ClearButtonPlain);
     }
 }
 
@@ -231,14 +289,12 @@ TEST(WirePages, ModeChangeWritesTheCaptionsThenClears)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
-        calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 0, 0, "", "2", ""});
-        QString resultCaptionWhenCleared;
-        QObject::connect(p.find<QLineEdit>(c.input), &QLineEdit::textChanged,
-                         [&] { resultCaptionWhenCleared = p.text(t.result); });
+        calculate(p, {"", t.page, 0, c.grade.isEmpty() ? -1 : 0, 0, "", "2", ""});
+        CaptionAtWrite caption(p, c.input, t.result);
         p.choose(c.mode, 1);
-        EXPECT_EQ(resultCaptionWhenCleared, LengthCaption);
+        EXPECT_EQ(caption.shown, LengthCaption);
         EXPECT_EQ(p.text(t.input), MassCaption);
         EXPECT_EQ(p.text(t.inputUnit), KilogramsUnit);
         EXPECT_EQ(p.text(t.result), LengthCaption);
@@ -260,15 +316,15 @@ TEST(WirePages, ClearWritesTheListTextsAndEmptiesTheResults)
 {
     for (const WireTexts &t : wireTexts) {
         SCOPED_TRACE(t.page);
-        const FormulaControls &c = formulaControls(t.page);
+        const PageControls &c = controlsOf(t.page);
         PageDriver p(t.page);
-        calculate(p, {"", t.page, 0, t.gradeName.isEmpty() ? -1 : 1, 1, "", "2", ""});
+        calculate(p, {"", t.page, 0, c.grade.isEmpty() ? -1 : 1, 1, "", "2", ""});
         ASSERT_FALSE(p.text(c.result).isEmpty());
         p.click(c.clear);
-        if (!t.gradeName.isEmpty()) {
+        if (!c.grade.isEmpty()) {
             // The thermocouple page leaves its grade list alone; the others show its design text.
-            EXPECT_EQ(p.text(t.gradeName), t.page == 55 ? t.grades[1] : t.gradeText);
-            EXPECT_EQ(p.combo(t.gradeName)->itemIndex(), 1);
+            EXPECT_EQ(p.text(c.grade), t.page == 55 ? t.grades[1] : t.gradeText);
+            EXPECT_EQ(p.combo(c.grade)->itemIndex(), 1);
         }
         EXPECT_EQ(p.text(c.size), t.sizeText);
         EXPECT_EQ(p.combo(c.size)->itemIndex(), 1);
@@ -287,7 +343,7 @@ TEST(WirePages, WithoutAGradeTheResultIsTheNoChoiceText)
     for (int page : {40, 48, 55}) {
         for (int mode : {0, 1}) {
             SCOPED_TRACE(testing::Message() << page << " mode " << mode);
-            const FormulaControls &c = formulaControls(page);
+            const PageControls &c = controlsOf(page);
             PageDriver p(page);
             calculate(p, {"", page, mode, 0, 0, "", "1", ""});
             ASSERT_NE(p.text(c.result), NoSelection);
@@ -340,13 +396,13 @@ TEST(WirePages, FailuresShowTheErrorBoxAndKeepWhatWasWrittenBefore)
         QString message;
         QString section; // empty: the earlier cross-section stays
     } cases[] = {
-        {"no diameter chosen", {"", 52, 0, -1, -1, "Выбор", "1", ""}, NoDigits.arg("Выбор"), ""},
-        {"no diameter chosen, own text", {"", 47, 0, -1, -1, "Ваш выбор", "1", ""}, NoDigits.arg("Ваш выбор"), ""},
-        {"brass: diameter read first", {"", 40, 0, 0, -1, "x", "y", ""}, NoDigits.arg("x"), ""},
-        {"brass by mass: mass read first", {"", 40, 1, 0, -1, "x", "y", ""}, NoDigits.arg("y"), ""},
-        {"bad length after the section", {"", 52, 0, -1, 30, "", "abc", ""}, NoDigits.arg("abc"), "3,14"},
-        {"bad mass after the section", {"", 54, 1, -1, 31, "", "abc", ""}, NoDigits.arg("abc"), "3,14"},
-        {"thermocouple: section after the grade step", {"", 55, 0, 0, 3, "", "abc", ""}, NoDigits.arg("abc"), ""},
+        {"no diameter chosen", {"", 52, 0, -1, -1, "Выбор", "1", ""}, NotANumber.arg("Выбор"), ""},
+        {"no diameter chosen, own text", {"", 47, 0, -1, -1, "Ваш выбор", "1", ""}, NotANumber.arg("Ваш выбор"), ""},
+        {"brass: diameter read first", {"", 40, 0, 0, -1, "x", "y", ""}, NotANumber.arg("x"), ""},
+        {"brass by mass: mass read first", {"", 40, 1, 0, -1, "x", "y", ""}, NotANumber.arg("y"), ""},
+        {"bad length after the section", {"", 52, 0, -1, 30, "", "abc", ""}, NotANumber.arg("abc"), "3,14"},
+        {"bad mass after the section", {"", 54, 1, -1, 31, "", "abc", ""}, NotANumber.arg("abc"), "3,14"},
+        {"thermocouple: section after the grade step", {"", 55, 0, 0, 3, "", "abc", ""}, NotANumber.arg("abc"), ""},
         {"section overflows", {"", 52, 0, -1, -1, "1e3000", "1", ""}, "Floating point overflow.", ""},
         {"nickel silver mass beyond double",
          {"", 56, 0, -1, -1, "1e100", "1e200", ""},
@@ -358,21 +414,7 @@ TEST(WirePages, FailuresShowTheErrorBoxAndKeepWhatWasWrittenBefore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormulaControls &names = formulaControls(c.bad.page);
-        PageDriver p(c.bad.page);
-        calculate(p, {"", c.bad.page, c.bad.mode, c.bad.grade, 0, "", "1", ""});
-        const QString result = p.text(names.result);
-        const QString section = names.section.isEmpty() ? QString() : p.text(names.section);
-        ASSERT_FALSE(result.isEmpty());
-        calculate(p, c.bad);
-        EXPECT_EQ(p.text(names.result), result);
-        if (!names.section.isEmpty()) {
-            EXPECT_EQ(p.text(names.section), c.section.isEmpty() ? section : c.section);
-        }
-        ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-        EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Error);
-        EXPECT_EQ(testsupport::boxes().shown[0].text, c.message);
-        testsupport::boxes().shown.clear();
+        expectFormulaFailure(c.bad, 0, c.message, c.section);
     }
 }
 
@@ -383,8 +425,7 @@ TEST(ThermocouplePage, WithoutAGradeABadDiameterFailsAfterTheNoChoiceText)
     p.click("Button107");
     EXPECT_EQ(p.text("Edit112"), NoSelection);
     EXPECT_EQ(p.text("Edit113"), "");
-    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
-    EXPECT_EQ(testsupport::boxes().shown[0].text, NoDigits.arg("x"));
+    expectErrorBox(NotANumber.arg("x"));
 }
 
 // The formulas without the pages: the diameter is read before the length, the mass before the
