@@ -311,7 +311,8 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
         {.kind = Extra::CheckBox,
          .name = "CheckBox2",
          .text = SKeepConditionsCaption,
-         .at = {48, 16, 209, 17},
+         // Below the box's frame line, which Qt draws lower than the form library does.
+         .at = {48, 20, 209, 17},
          .parent = "GroupBox36"},
     };
     return page;
