@@ -27,7 +27,8 @@ PageFrame::PageFrame(const QString &name, QWidget *parent) : QWidget(parent), ti
 
 void PageFrame::addPage(Page *page)
 {
-    page->setParent(this);
+    if (page->parentWidget() != this)
+        page->setParent(this);
     page->setGeometry(rect());
     page->hide();
     pages_ << page;

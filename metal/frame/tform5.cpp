@@ -149,7 +149,7 @@ void TForm5::createStartPage()
 void TForm5::createPages()
 {
     for (const PageEntry &entry : edition_.pages) {
-        CalcPage *page = createPage(entry, edition_.units, *this);
+        CalcPage *page = createPage(entry, edition_.units, *this, frame_);
         page->onMouseMove.bind([this, page] { setInfoText(page->statusText()); });
         frame_->addPage(page);
     }

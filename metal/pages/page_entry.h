@@ -18,7 +18,8 @@ struct PageEntry {
     PageBuilder build;
 };
 
-// Creates the page cheaply: its description, controls and tables are built on its first showing.
-CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host);
+// Creates the page cheaply, in `parent`: its description, controls and tables are built on its first
+// showing.
+CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
 } // namespace metal

@@ -47,21 +47,28 @@ ModeWords countWords(const UnitWords &units, const QString &pieces)
     return {SCountCaption, pieces, SMassCaption, units.kilograms};
 }
 
-CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host)
+CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
 {
-    return new PatternPage(entry, units, host);
+    return new PatternPage(entry, units, host, parent);
 }
 
-PatternPage::PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host)
-    : CalcPage(entry.number, entry.statusText, host), description_(entry.build(units))
+PatternPage::PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
+    : CalcPage(entry.number, entry.statusText, host, parent), build_(entry.build), units_(units)
 {}
+
+const PageDescription &PatternPage::description() const
+{
+    if (!description_)
+        description_ = build_(units_);
+    return *description_;
+}
 
 QString PatternPage::statusText() const
 {
-    if (description_.statusText)
-        return description_.statusText(*this);
-    if (!description_.kinds.empty())
-        return description_.kinds[choice().kind].statusText.toString();
+    if (description().statusText)
+        return description().statusText(*this);
+    if (!description().kinds.empty())
+        return description().kinds[choice().kind].statusText.toString();
     return CalcPage::statusText();
 }
 
@@ -89,7 +96,7 @@ QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWi
 
 void PatternPage::buildContents()
 {
-    const PageDescription &d = description_;
+    const PageDescription &d = description();
     const ComponentNumbers &n = d.names;
     const Layout &at = d.layout;
     PageControls &c = controls_;
@@ -159,7 +166,7 @@ void PatternPage::buildContents()
 
 void PatternPage::buildExtras()
 {
-    for (const Extra &extra : description_.extras) {
+    for (const Extra &extra : description().extras) {
         QWidget *parent = extra.parent.isEmpty() ? static_cast<QWidget *>(this) : component<QGroupBox>(extra.parent);
         QWidget *widget = nullptr;
         switch (extra.kind) {
@@ -241,7 +248,7 @@ void PatternPage::buildExtras()
 
 void PatternPage::bindEvents()
 {
-    const Slots &on = description_.on;
+    const Slots &on = description().on;
     PageControls &c = controls_;
     if (c.modeGroup)
         bind(c.modeGroup->onClick, this, on.modeGroupClick);
@@ -261,7 +268,7 @@ void PatternPage::bindEvents()
 void PatternPage::setTabOrder()
 {
     QWidget *previous = nullptr;
-    for (Focus focus : description_.tabOrder) {
+    for (Focus focus : description().tabOrder) {
         for (QWidget *widget : focusWidgets(focus)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

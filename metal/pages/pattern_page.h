@@ -3,6 +3,8 @@
 #include "calculation.h"
 #include "page_entry.h"
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 
@@ -37,11 +39,12 @@ struct PageControls {
 // of the description's slots: the pattern's, or the page's own.
 class PatternPage : public CalcPage {
 public:
-    PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host);
+    PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
     QString statusText() const override;
 
-    const PageDescription &description() const { return description_; }
+    // Described on the first request.
+    const PageDescription &description() const;
     // The controls, once built.
     const PageControls &controls() const { return controls_; }
     // The positions the calculation reads.
@@ -65,7 +68,9 @@ private:
     void setTabOrder();
     QList<QWidget *> focusWidgets(Focus focus) const;
 
-    PageDescription description_;
+    PageBuilder build_;
+    UnitWords units_;
+    mutable std::optional<PageDescription> description_;
     PageControls controls_;
 };
 
