@@ -79,6 +79,10 @@ struct Menu {
     QList<MenuItem> items;
 };
 
+// The menu "Действия" and the about item, which both editions have.
+Menu actionsMenu();
+MenuItem aboutItem();
+
 // A label or a picture of the start page "abcPage10"; a picture's size is the image's where the
 // place gives none.
 struct StartItem {
