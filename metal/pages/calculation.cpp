@@ -2,6 +2,8 @@
 
 #include <platform/numbers.h>
 
+#include <cmath>
+
 namespace metal {
 
 long double byMassFactor(long double input, const Factors &factors) { return platform::fp::mul(input, factors.mass); }
@@ -58,8 +60,6 @@ QStringList sizeItems(const PageDescription &page, int kind)
         items << SNotSelected;
     for (int size = 0, count = table.count(); size < count; ++size)
         items << table.item(size) + page.sizeItemEnd;
-    for (QStringView text : page.sizeTexts)
-        items << text.toString();
     return items;
 }
 
@@ -92,7 +92,7 @@ std::optional<Factors> chosenFactors(const PageDescription &page, const Choice &
         return Factors{table.sizes[size].mass, table.sizes[size].reverse};
     const std::span<const PairRow> rows = table.rowsOf(size);
     const int index = choice.subSize - (page.subSizeHeader ? 1 : 0);
-    if (index < 0 || index >= int(rows.size()))
+    if (index < 0 || index >= int(rows.size()) || std::isnan(rows[index].mass))
         return std::nullopt;
     return Factors{rows[index].mass, rows[index].reverse};
 }

@@ -40,7 +40,8 @@ QStringList subSizeItems(const PageDescription &page, int kind, int sizePosition
 
 // The table index of the size a list position selects; -1 for the header or no size.
 int sizeIndex(const PageDescription &page, int kind, int sizePosition);
-// The factors the positions select, if they select a tabulated size (and second dimension).
+// The factors the positions select, if they select a tabulated size (and a second dimension with
+// factors).
 std::optional<Factors> chosenFactors(const PageDescription &page, const Choice &choice);
 
 // The result text of a computed value: in double precision when the page keeps it so (which

@@ -181,8 +181,8 @@ PageDescription formulaPage(const ComponentNumbers &names, Formula formula, std:
     page.sizeText = SChoice;
     page.calcCaption = SCalcButtonCaptionPlain;
     page.clearCaption = SClearButtonCaptionPlain;
-    page.sizeTexts = sizes;
-    page.sizeHeader = false;
+    for (QStringView size : sizes)
+        page.designSizeItems << size.toString();
     page.formula = formula;
     page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
     if (withGrades)

@@ -117,7 +117,6 @@ struct Slots {
     Handler sizeComboClick;
     Handler sizeComboChange = pattern::refillSubSizes; // on a page with a second list
     Handler subSizeComboChange;
-    Handler gradeComboChange;
     Handler inputEditEnter; // the input receiving the focus
     Handler calcButtonClick = pattern::calcButtonClick;
     Handler clearButtonClick = pattern::clearButtonClick;
@@ -133,7 +132,6 @@ struct Extra {
     Place at;
     QString parent = {}; // the group box holding it (its name); empty: the page
     bool visible = true;
-    bool enabled = true;
     bool readOnly = false;
     QColor color = {}; // of the text; invalid: the page's
     bool underline = false;
@@ -179,13 +177,12 @@ struct PageDescription {
     std::span<const Grade> grades;
     bool sizeHeader = true;    // the size list begins with SNotSelected
     bool subSizeHeader = true; // a refilled second list begins with SNoSelection
-    // A formula page instead: its size list's items, the size being the number its text shows
-    // (an item or typed); its result is the formula of that size, the input and the chosen grade's
-    // density, or `density` on a page without grades.
-    std::span<const QStringView> sizeTexts;
+    // A formula page instead: the size is the number its list's text shows (an item of
+    // `designSizeItems` or typed); its result is the formula of that size, the input and the chosen
+    // grade's density, or `density` on a page without grades.
     Formula formula = nullptr;
     long double density = 0;
-    QString sizeItemEnd;       // ends every size item but the header (a tab in an earlier edition)
+    QString sizeItemEnd; // ends every size item but the header (a tab in an earlier edition)
 
     // The calculation: each mode's rule on the chosen row, the result's precision and the text
     // written when no valid size (on a formula page with grades: no grade) is chosen.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <limits>
 #include <span>
 
 namespace metal {
@@ -22,6 +23,10 @@ struct PairRow {
     long double mass;
     long double reverse = 0; // none on a page without reverse factors
 };
+
+// The factors of a second dimension that a list offers but the table does not give: choosing it is
+// no valid choice.
+inline constexpr long double NoFactor = std::numeric_limits<long double>::quiet_NaN();
 
 // One item of a kind group (a series, a kind of product): its text, the page's status text while
 // it is chosen, and the sizes it offers.

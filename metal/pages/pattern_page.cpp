@@ -238,7 +238,6 @@ void PatternPage::buildExtras()
         }
         if (extra.cursor != Qt::ArrowCursor)
             widget->setCursor(extra.cursor);
-        widget->setEnabled(extra.enabled);
         widget->setStatusTip(extra.statusHint);
         widget->setToolTip(extra.toolTip);
         if (!extra.visible)
@@ -254,8 +253,6 @@ void PatternPage::bindEvents()
         bind(c.modeGroup->onClick, this, on.modeGroupClick);
     if (c.kindGroup)
         bind(c.kindGroup->onClick, this, on.kindGroupClick);
-    if (c.gradeCombo)
-        bind(c.gradeCombo->onChange, this, on.gradeComboChange);
     bind(c.sizeCombo->onClick, this, on.sizeComboClick);
     bind(c.sizeCombo->onChange, this, on.sizeComboChange);
     if (c.subSizeCombo)

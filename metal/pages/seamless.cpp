@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 
 namespace metal {
 
@@ -44,7 +43,7 @@ void Button69Click(PatternPage &page)
         return;
     }
     const PageControls &c = page.controls();
-    c.resultEdit->setText(result(page.description(), page.choice(), c.inputEdit->text()));
+    c.resultEdit->setText(patternResult(page.description(), page.choice(), c.inputEdit->text()));
 }
 
 } // namespace
@@ -66,14 +65,6 @@ void followDiameter(PatternPage &page)
     c.resultEdit->clear();
     c.subSizeCombo->setItemIndex(0);
     pattern::refillSubSizesOrHeader(page);
-}
-
-QString result(const PageDescription &page, const Choice &choice, const QString &input)
-{
-    const std::optional<Factors> factors = chosenFactors(page, choice);
-    if (factors && std::isnan(factors->mass))
-        return page.noChoiceText;
-    return patternResult(page, choice, input);
 }
 
 } // namespace seamless

@@ -2,8 +2,6 @@
 
 #include "calculation.h"
 
-#include <limits>
-
 namespace metal {
 
 // abcPage35: seamless steel pipes by outer diameter and wall. Under the lists a two-line note
@@ -26,13 +24,6 @@ const SizeNote &sizeNote(int diameterPosition);
 // the result and offers the diameter's walls.
 void followDiameter(PatternPage &page);
 
-// What the calculate button writes for a choice: the product of the input and the chosen wall's
-// factor, or the no-choice text where the positions select no factor (no diameter or wall, or a
-// wall of the list that the table has no factor for). Throws the conversion and arithmetic errors.
-QString result(const PageDescription &page, const Choice &choice, const QString &input);
-
-// The factor of a wall that the list offers and the table does not tabulate.
-inline constexpr long double NoFactor = std::numeric_limits<long double>::quiet_NaN();
 // Every diameter's walls in list order with their kilograms per metre and metres per kilogram.
 std::span<const PairRow> pipeRows();
 

@@ -413,14 +413,13 @@ TEST(SeamlessPipes, SizeNoteByDiameterPosition)
 TEST(SeamlessPipes, ResultOfAChoiceWithoutTheWidgets)
 {
     const metal::PageDescription page = metal::seamlessPipePage(metal::stalmera3().units);
-    using metal::seamless::result;
-    EXPECT_EQ(result(page, {.mode = 0, .size = 64, .subSize = 13}, "2"), "431,08");
-    EXPECT_EQ(result(page, {.mode = 1, .size = 64, .subSize = 13}, "1000"), "4,64");
-    EXPECT_EQ(result(page, {.mode = 0, .size = 64, .subSize = 12}, "2"), NoSelection);
-    EXPECT_EQ(result(page, {.mode = 0, .size = 64, .subSize = 36}, "2"), NoSelection);
-    EXPECT_EQ(result(page, {.mode = 0, .size = 64, .subSize = -1}, "2"), NoSelection);
-    EXPECT_EQ(result(page, {.mode = 0, .size = -1, .subSize = 1}, "2"), NoSelection);
-    EXPECT_THROW(result(page, {.mode = 0, .size = 64, .subSize = 13}, "x"), std::exception);
+    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 13}, "2"), "431,08");
+    EXPECT_EQ(metal::patternResult(page, {.mode = 1, .size = 64, .subSize = 13}, "1000"), "4,64");
+    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 12}, "2"), NoSelection);
+    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 36}, "2"), NoSelection);
+    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = -1}, "2"), NoSelection);
+    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = -1, .subSize = 1}, "2"), NoSelection);
+    EXPECT_THROW(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 13}, "x"), std::exception);
 }
 
 } // namespace
