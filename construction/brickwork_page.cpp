@@ -1,36 +1,9 @@
 #include "brickwork_page.h"
 
+#include "brickwork.h"
 #include "history_log.h"
 
-#include <platform/numbers.h>
-
-#include <QLocale>
-
 namespace construction {
-
-namespace {
-
-// Norms per cubic metre of brickwork.
-struct BrickworkNorms {
-    const char *thickness; // metres, written with the locale's decimal separator
-    long double bricks;
-    long double mortar;
-    long double plugs;
-};
-
-constexpr BrickworkNorms Norms[BrickworkPage::WallCount] = {
-    {"0.24", 400.0L, 0.222L, 0.001L},
-    {"0.36", 395.0L, 0.235L, 0.001L},
-    {"0.48", 394.0L, 0.236L, 0.001L},
-    {"0.6", 392.0L, 0.246L, 0.001L},
-};
-
-QString thicknessText(int wall)
-{
-    return QString::fromLatin1(Norms[wall].thickness).replace(u'.', QLocale().decimalPoint());
-}
-
-} // namespace
 
 BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
@@ -50,7 +23,7 @@ BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(par
     addLabel(inputs, QStringLiteral("Label12"), QStringLiteral("Общая высота дверных проемов, м."), 16, 275);
 
     // Created in the tab order: the thickness first.
-    thickness_ = addEdit(inputs, QStringLiteral("Edit3"), thicknessText(0), 215, 104, 74);
+    thickness_ = addEdit(inputs, QStringLiteral("Edit3"), brickworkThicknessText(0), 215, 104, 74);
     thickness_->setReadOnly(true);
     typed_ = {addEdit(inputs, QStringLiteral("Edit1"), QStringLiteral("0"), 200, 40, 89),
               addEdit(inputs, QStringLiteral("Edit2"), QStringLiteral("0"), 200, 72, 89),
@@ -80,26 +53,16 @@ BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(par
 void BrickworkPage::chooseWall(int wall)
 {
     wall_ = wall;
-    thickness_->setText(thicknessText(wall));
+    thickness_->setText(brickworkThicknessText(wall));
 }
 
 void BrickworkPage::BitBtn9Click()
 {
-    using namespace platform;
+    // Shown before the inputs are converted: a failed calculation shows the previous values.
     setValuesVisible(rows_, true);
-
-    const double wall = typedProduct(typed_[0], typed_[1]);
-    const double windows = typedProduct(typed_[2], typed_[3]);
-    const double doors = typedProduct(typed_[4], typed_[5]);
-    const double net = fp::toDouble(fp::sub(fp::sub(wall, windows), doors));
-    const double volume = fp::toDouble(fp::mul(parseInput(thickness_->text()), net));
-
-    const BrickworkNorms &norms = Norms[wall_];
-    setCaption(rows_[0].value, formatGeneral(volume, 4, 3));
-    setCaption(rows_[1].value, formatGeneral(fp::mul(volume, norms.bricks), 10, 1));
-    setCaption(rows_[2].value, formatGeneral(fp::mul(volume, norms.mortar), 4, 3));
-    setCaption(rows_[3].value, formatGeneral(fp::mul(volume, norms.plugs), 4, 3));
-
+    setValues(rows_, brickworkAmounts({typed_[0]->text(), typed_[1]->text(), typed_[2]->text(), typed_[3]->text(),
+                                       typed_[4]->text(), typed_[5]->text(), thickness_->text()},
+                                      wall_));
     history_.append(QStringLiteral("Итоги произведенного расчета:"));
     appendResults(history_, rows_);
 }

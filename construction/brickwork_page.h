@@ -9,9 +9,8 @@ class BrickworkPage : public QWidget {
 public:
     BrickworkPage(HistoryLog &history, QWidget *parent);
 
-    // The walls one, one and a half, two and two and a half bricks thick.
-    static constexpr int WallCount = 4;
-    // Writes the wall's thickness into Edit3 and takes its norms for the next calculations.
+    // Writes the wall's thickness (an index of BrickworkWalls) into Edit3 and takes its norms for
+    // the next calculations.
     void chooseWall(int wall);
 
 private:

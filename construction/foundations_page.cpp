@@ -1,9 +1,9 @@
 #include "foundations_page.h"
 
+#include "foundations.h"
 #include "history_log.h"
 
 #include <platform/clicklabel.h>
-#include <platform/numbers.h>
 
 namespace construction {
 
@@ -62,10 +62,7 @@ FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget
 
 void FoundationsPage::Label36Click()
 {
-    using namespace platform;
-    const double base = typedProduct(length_, width_);
-    const double volume = fp::toDouble(fp::mul(parseInput(height_->text()), base));
-    setCaption(volume_, formatGeneral(volume, 4, 3));
+    setCaption(volume_, foundationVolume(length_->text(), width_->text(), height_->text()));
 }
 
 // No material is computed: the rows are shown and logged as they stand.

@@ -1,59 +1,16 @@
 #include "gates_page.h"
 
+#include "gates.h"
 #include "history_log.h"
 
-#include <platform/numbers.h>
-
-#include <array>
-
 namespace construction {
-
-namespace {
-
-constexpr int MaterialCount = 7;
-
-struct GateKind {
-    const char16_t *item; // the item of RadioGroup6
-    const char16_t *name; // the work's name in the lines of a choice and of a calculation
-    // Per 100 m2 of gates: logs, bars, boards 19-22, boards 25-32, bolts and forgings, resin, nails.
-    std::array<long double, MaterialCount> norms;
-};
-
-constexpr std::array<GateKind, 8> Kinds = {{
-    {u"Устройство глухих ворот с устновкой столбов",
-     u"Устройство глухих ворот с устновкой столбов",
-     {2.0L, 2.5L, 2.1L, 0.0L, 35.0L, 26.6L, 3.6L}},
-    {u"Устройство решетчитых ворот высотой 1,2 метра",
-     u"Устройство решетчитых ворот высотой 1,2 метра",
-     {3.5L, 3.56L, 0.0L, 1.97L, 72.0L, 26.6L, 4.8L}},
-    {u"То же, высотой 1,6 метра",
-     u"Устройство решетчитых ворот высотой 1,6 метра",
-     {3.8L, 4.4L, 0.0L, 0.67L, 54.0L, 26.6L, 4.0L}},
-    {u"То же, высотой 2,0 метра",
-     u"Устройство решетчитых ворот высотой 2,0 метра",
-     {3.75L, 3.8L, 0.0L, 0.63L, 44.0L, 26.6L, 3.1L}},
-    {u"Устройство глухих ворот при установ. столбах",
-     u"Устройство глухих ворот при установ. столбах",
-     {0.0L, 2.5L, 2.1L, 0.0L, 35.0L, 0.0L, 3.6L}},
-    {u"Устройство решетчитых ворот высотой 1,2 метра",
-     u"Устройство решетчитых ворот высотой 1,2 метра",
-     {0.0L, 3.6L, 0.0L, 1.97L, 72.0L, 0.0L, 4.8L}},
-    {u"То же, высотой 1,6 метра",
-     u"Устройство глухих ворот при установ. столбах высотой 1,6 метра",
-     {0.0L, 4.4L, 0.0L, 0.67L, 54.0L, 0.0L, 4.0L}},
-    {u"То же, высотой 2,0 метра",
-     u"Устройство глухих ворот при установ. столбах высотой 2,0 метра",
-     {0.0L, 3.8L, 0.0L, 0.63L, 44.0L, 0.0L, 3.1L}},
-}};
-
-} // namespace
 
 GatesPage::GatesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 
     kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"),
-                           columnTexts(Kinds, &GateKind::item), {8, 8, 313, 217});
+                           columnTexts(GateKinds, &GateKind::item), {8, 8, 313, 217});
     kinds_->onClick.bind([this] { RadioGroup6Click(); });
 
     areaCaption_ = addLabel(this, QStringLiteral("Label106"), QStringLiteral("Площадь конструкций"), 48, 248);
@@ -86,22 +43,20 @@ void GatesPage::Button5Click()
     const int k = kinds_->itemIndex();
     if (k < 0)
         return;
-    const GateKind &kind = Kinds[k];
-    const long double area = platform::parseInput(area_->text());
-    long double amounts[MaterialCount];
-    for (int i = 0; i < MaterialCount; ++i)
-        amounts[i] = platform::fp::mul(area, kind.norms[i]);
+    const QStringList amounts = gateAmounts(area_->text(), k);
     setValuesVisible(rows_, true);
-    for (int i = 0; i < MaterialCount; ++i)
-        setCaption(rows_[i].value, platform::formatGeneral(amounts[i], 5, 4));
+    setValues(rows_, amounts);
 
-    appendCalculation(history_, QString::fromUtf16(kind.name),
+    appendCalculation(history_, QString::fromUtf16(GateKinds[k].name),
                       areaCaption_->text() + QStringLiteral(": ") + area_->text() + QStringLiteral(" - ед.изм.( ")
                           + areaUnit_->text() + QStringLiteral(" )"),
                       rows_);
 }
 
-void GatesPage::RadioGroup6Click() { history_.append(choiceLine(QString::fromUtf16(Kinds[kinds_->itemIndex()].name))); }
+void GatesPage::RadioGroup6Click()
+{
+    history_.append(choiceLine(QString::fromUtf16(GateKinds[kinds_->itemIndex()].name)));
+}
 
 void GatesPage::Button6Click()
 {

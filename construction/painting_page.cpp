@@ -1,34 +1,9 @@
 #include "painting_page.h"
 
 #include "history_log.h"
-
-#include <platform/numbers.h>
-
-#include <array>
+#include "painting.h"
 
 namespace construction {
-
-namespace {
-
-// Kilograms per square metre of surface; the ground paints are a share of the priming oil.
-struct PaintingNorms {
-    const char16_t *condition; // the item of RadioGroup3 and the condition line of the history
-    long double primingOil;
-    long double groundPaintShare;
-    long double composition;
-    long double redLead;
-    long double paintOil;
-    long double rags;
-};
-
-constexpr std::array<PaintingNorms, 2> Coats = {{
-    {u"Окраска в один слой", 2.8L, 0.2L, 18.7L, 2.7L, 16.0L, 0.1L},
-    {u"Окраска в два слоя", 2.9L, 0.2L, 25.1L, 5.8L, 19.3L, 0.1L},
-}};
-
-QString amountText(double value) { return platform::formatGeneral(value, 4, 3); }
-
-} // namespace
 
 PaintingPage::PaintingPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
@@ -69,32 +44,20 @@ PaintingPage::PaintingPage(HistoryLog &history, QWidget *parent) : QWidget(paren
     addCalculateButton(this, QStringLiteral("BitBtn6"), {243, 492, 75, 25})->onClick.bind([this] { BitBtn4Click(); });
 
     coats_ = addRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Перечень работ"),
-                           columnTexts(Coats, &PaintingNorms::condition), {8, 120, 313, 81});
+                           columnTexts(PaintingCoats, &PaintingNorms::condition), {8, 120, 313, 81});
     coats_->setItemIndex(0);
 }
 
 void PaintingPage::BitBtn4Click()
 {
-    using namespace platform;
-    const double area = typedProduct(sideA_, sideB_);
-    setCaption(area_, amountText(area));
+    const double area = paintingArea(sideA_->text(), sideB_->text());
+    setCaption(area_, paintingText(area));
 
     const int coat = coats_->itemIndex();
     if (coat >= 0) {
-        const PaintingNorms &norms = Coats[coat];
-        const double primingOil = fp::toDouble(fp::mul(norms.primingOil, area));
-        const double amounts[] = {
-            primingOil,
-            fp::toDouble(fp::mul(norms.groundPaintShare, primingOil)),
-            fp::toDouble(fp::mul(norms.composition, area)),
-            fp::toDouble(fp::mul(norms.redLead, area)),
-            fp::toDouble(fp::mul(norms.paintOil, area)),
-            fp::toDouble(fp::mul(norms.rags, area)),
-        };
-        for (int i = 0; i < rows_.size(); ++i)
-            setCaption(rows_[i].value, amountText(amounts[i]));
+        setValues(rows_, paintingAmounts(area, coat));
         history_.append(QStringLiteral("Условия расчета:"));
-        history_.append(QString::fromUtf16(norms.condition));
+        history_.append(QString::fromUtf16(PaintingCoats[coat].condition));
     }
     setValuesVisible(rows_, true);
     area_->show();

@@ -2,7 +2,6 @@
 
 #include "history_log.h"
 
-#include <platform/numbers.h>
 #include <platform/pictures.h>
 
 namespace construction {
@@ -79,12 +78,6 @@ platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const 
     return group;
 }
 
-double typedProduct(const platform::Edit *first, const platform::Edit *second)
-{
-    const long double a = platform::parseInput(first->text());
-    return platform::fp::toDouble(platform::fp::mul(a, platform::parseInput(second->text())));
-}
-
 QString ResultRow::historyLine() const { return caption->text() + QStringLiteral(": ") + value->text(); }
 
 ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt, const QString &valueCaption,
@@ -112,6 +105,12 @@ void setValuesVisible(const QList<ResultRow> &rows, bool visible)
 {
     for (const ResultRow &row : rows)
         row.value->setVisible(visible);
+}
+
+void setValues(const QList<ResultRow> &rows, const QStringList &texts)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        setCaption(rows[i].value, texts[i]);
 }
 
 void appendResults(HistoryLog &history, const QList<ResultRow> &rows)

@@ -42,10 +42,6 @@ QStringList columnTexts(const Rows &rows, const char16_t *Row::*text)
     return texts;
 }
 
-// The product of two typed numbers, the first converted first, kept in double precision as the
-// pages keep an area.
-double typedProduct(const platform::Edit *first, const platform::Edit *second);
-
 // A material (or result) row: a caption label and a value label on one line.
 struct ResultRow {
     QLabel *caption;
@@ -66,6 +62,8 @@ ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint 
 QList<ResultRow> addRows(QWidget *parent, const QList<RowText> &texts, int captionX, int valueX, int top, int step,
                          const QString &valueCaption, bool visible);
 void setValuesVisible(const QList<ResultRow> &rows, bool visible);
+// Writes the texts into the value labels, row by row.
+void setValues(const QList<ResultRow> &rows, const QStringList &texts);
 
 // Logs the rows, one line each.
 void appendResults(HistoryLog &history, const QList<ResultRow> &rows);

@@ -1,9 +1,9 @@
 #include "tiles_page.h"
 
 #include "history_log.h"
+#include "tiles.h"
 
 #include <platform/clicklabel.h>
-#include <platform/numbers.h>
 #include <platform/pictures.h>
 
 #include <array>
@@ -11,25 +11,6 @@
 namespace construction {
 
 namespace {
-
-struct TileType {
-    const char16_t *item; // the item of RadioGroup5
-    long double perSquareMetre;
-    const char16_t *choice; // the type's name in the line of a choice
-};
-
-constexpr std::array<TileType, 10> Types = {{
-    {u"квадрат", 16.0L, u"квадрат"},
-    {u"шестигранник", 24.0L, u"шестигранник"},
-    {u"облицовочная плитка- дикий камень", 11.0L, u"облицовочный камень - дикий камень"},
-    {u"облицовочная плитка - сланец", 10.0L, u"облицовочный камень - сланец"},
-    {u"брусчатка", 40.0L, u"брусчатка"},
-    {u"соты", 24.0L, u"соты"},
-    {u"фиалка", 20.0L, u"фиалка"},
-    {u"крест", 6.0L, u"крест"},
-    {u"солнечный", 9.0L, u"солнечный"},
-    {u"треугольник", 9.0L, u"треугольник"},
-}};
 
 // The pictures of GroupBox11, in two rows of five; a click on one chooses its type.
 struct TilePicture {
@@ -52,8 +33,6 @@ constexpr std::array<TilePicture, 10> Pictures = {{
     {"Image18", "tile_triangle.png", u"треугольник", 9},
 }};
 
-QString amountText(long double value) { return platform::formatGeneral(value, 4, 3); }
-
 } // namespace
 
 TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
@@ -61,7 +40,7 @@ TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), hi
     setObjectName(QStringLiteral("TabSheet9"));
 
     types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"),
-                           columnTexts(Types, &TileType::item), {8, 5, 313, 209});
+                           columnTexts(TileTypes, &TileType::item), {8, 5, 313, 209});
     types_->onClick.bind([this] { RadioGroup5Click(); });
 
     QGroupBox *looks =
@@ -106,19 +85,15 @@ void TilesPage::Button3Click()
     const int k = types_->itemIndex();
     if (k < 0)
         return;
-    using namespace platform;
-    const long double length = parseInput(length_->text());
-    const long double area = fp::mul(length, parseInput(width_->text()));
-    const long double tiles = fp::mul(area, Types[k].perSquareMetre);
-    const QString text = QStringLiteral("Итого плитки: ") + amountText(tiles) + u' ' + QStringLiteral("шт. на площади ")
-                         + amountText(area) + QStringLiteral(" кв. метров");
+    const QString text = tilesResult(length_->text(), width_->text(), k);
     setCaption(result_, text);
     history_.append(text);
 }
 
 void TilesPage::RadioGroup5Click()
 {
-    history_.append(QStringLiteral("Выбранный тип плитки: ") + QString::fromUtf16(Types[types_->itemIndex()].choice));
+    history_.append(QStringLiteral("Выбранный тип плитки: ")
+                    + QString::fromUtf16(TileTypes[types_->itemIndex()].choice));
 }
 
 void TilesPage::Button4Click()
