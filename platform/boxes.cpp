@@ -33,6 +33,18 @@ public:
         box.exec();
         return box.clickedButton() == box.button(QMessageBox::Yes);
     }
+
+    // The programs speak Russian, and Qt's own button texts are English without its translations.
+    bool askYesNo(const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 std::unique_ptr<MessageBoxes> &current()

@@ -16,6 +16,9 @@ public:
     // Error icon, one Yes button. Whether the user answered Yes: false when the box was closed by
     // its window's close button.
     virtual bool showErrorYes(const QString &caption, const QString &text) = 0;
+    // Question icon, the buttons Yes and No. Whether the user answered Yes: No is the default
+    // button, and Escape and the window's close button answer No.
+    virtual bool askYesNo(const QString &caption, const QString &text) = 0;
 };
 
 MessageBoxes &messageBoxes();

@@ -13,7 +13,7 @@
 namespace testsupport {
 
 struct ShownBox {
-    enum Kind { Error, Warning, ErrorYes } kind;
+    enum Kind { Error, Warning, ErrorYes, Question } kind;
     QString caption;
     QString text;
 };
@@ -34,8 +34,14 @@ public:
         shown << ShownBox{ShownBox::ErrorYes, caption, text};
         return answerYes;
     }
+    bool askYesNo(const QString &caption, const QString &text) override
+    {
+        shown << ShownBox{ShownBox::Question, caption, text};
+        return answerQuestionYes;
+    }
     QList<ShownBox> shown;
-    bool answerYes = true; // the answer to a box that asks for Yes
+    bool answerYes = true;          // the answer to a box that asks for Yes
+    bool answerQuestionYes = false; // the answer to a question: No, its default button, unless a test says Yes
 };
 
 // Records the web addresses opened instead of starting a browser. Shortcuts are recorded and
