@@ -41,7 +41,10 @@ QString datedHistoryFileName(const QString &dateText);
 QByteArray historyFileBytes(const QStringList &lines);
 // Writes the file whole, through a temporary file renamed into place, creating its folder when
 // missing; a failed save leaves the previous file as it was. Returns the empty text on success,
-// otherwise a message naming the file and the cause.
+// otherwise a message naming the file and the cause in Russian.
 QString writeHistoryFile(const QString &path, const QStringList &lines);
+// The cause of a failed write in the user's words, by the system's error number (errno): no space,
+// no permission, a read-only disk; for the rarer ones the system's own text, which Qt gives in English.
+QString writeFailureCause(int error, const QString &systemText);
 
 } // namespace construction

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using construction::HistoryLog;
 
@@ -118,6 +120,109 @@ TEST_F(HistorySave, AFailedSaveNamesTheFileAndLeavesTheLinesAsTheyWere)
     EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path("data/history.txt")))) << failure.toStdString();
     EXPECT_EQ(log.lines(), QStringList{DesignLine});
     EXPECT_FALSE(told);
+}
+
+// The message of a failed save: the file, then the cause.
+QString failureMessage(const QString &file, const QString &cause)
+{
+    return "Не удалось сохранить историю расчетов в файл \"" + QDir::toNativeSeparators(file) + "\": " + cause;
+}
+
+// Folder permissions bind root only as another user: while this lives, a test run as root acts
+// as "nobody".
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser() : root_(geteuid() == 0)
+    {
+        if (root_) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~AsUnprivilegedUser()
+    {
+        if (root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+private:
+    bool root_;
+};
+
+constexpr QFile::Permissions ReadOnlyFolder =
+    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions OpenFolder = ReadOnlyFolder | QFile::WriteOwner;
+
+// Real failures made in a fresh folder: what is in the way of the file and what the system refuses.
+TEST(HistorySaveFailure, NamesTheCommonCausesInRussian)
+{
+    struct Case {
+        const char *name;
+        QString file;     // in the fresh folder
+        QString blocker;  // a file made there first
+        QString folder;   // a folder made there first
+        QString readOnly; // a folder then made read-only, "." the fresh one
+        QString cause;    // %1 stands for the fresh folder
+    };
+    const Case cases[] = {
+        {"data is a file", "data/history.txt", "data", {}, {}, "на месте папки \"%1/data\" находится файл"},
+        {"a file further up", "data/12/13.txt", "data", {}, {}, "на месте папки \"%1/data\" находится файл"},
+        {"a folder where the file should be",
+         "data/history.txt",
+         {},
+         "data/history.txt",
+         {},
+         "на его месте находится папка"},
+        {"a read-only data folder", "data/history.txt", {}, "data", "data", "нет прав на запись"},
+        {"no data folder in a read-only one",
+         "data/history.txt",
+         {},
+         {},
+         ".",
+         "нельзя создать папку \"%1/data\": нет прав на запись"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        if (!c.blocker.isEmpty()) {
+            QFile blocker(dir.filePath(c.blocker));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << c.name;
+        }
+        if (!c.folder.isEmpty()) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(c.folder)) << c.name;
+        }
+        QString failure;
+        if (c.readOnly.isEmpty()) {
+            failure = HistoryLog().save(dir.filePath(c.file), "note");
+        } else {
+            const QString readOnly = dir.filePath(c.readOnly);
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder)
+                        && QFile::setPermissions(readOnly, ReadOnlyFolder));
+            {
+                const AsUnprivilegedUser user;
+                failure = HistoryLog().save(dir.filePath(c.file), "note");
+            }
+            QFile::setPermissions(readOnly, OpenFolder);
+        }
+        EXPECT_EQ(failure, failureMessage(dir.filePath(c.file), QString(c.cause).replace("%1", dir.path()))) << c.name;
+    }
+}
+
+// A full disk cannot be made here; the cause is named by the system's error number.
+TEST(HistorySaveFailure, TheCauseOfAFailedWriteByTheSystemsErrorNumber)
+{
+    struct Case {
+        int error;
+        QString cause;
+    };
+    const Case cases[] = {
+        {ENOSPC, "на диске нет свободного места"},
+        {EDQUOT, "на диске нет свободного места"},
+        {EACCES, "нет прав на запись"},
+        {EROFS, "диск доступен только для чтения"},
+        {EIO, "ошибка системы (Input/output error)"}, // the rarer ones in the system's words
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(construction::writeFailureCause(c.error, "Input/output error"), c.cause) << c.error;
 }
 
 } // namespace
