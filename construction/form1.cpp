@@ -11,6 +11,7 @@
 #include "underlayers_page.h"
 #include "window_font.h"
 
+#include <platform/boxes.h>
 #include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/errors.h>
@@ -287,24 +288,21 @@ void TForm1::ToolButton4Click()
     history_.append(QStringLiteral("Файл создан и сохранен в папке ") + file);
 }
 
-void TForm1::FormClose()
+// Saves the history and says whether the window may close. A failed save keeps the window open,
+// and with it the history, unless the user chooses to leave without it.
+bool TForm1::FormClose()
 {
     const QString failure =
         history_.save(HistoryFileName, saveNote(QStringLiteral("Текущая история расчетов сохранена."), currentDateText_,
                                                 currentTimeText_));
-    if (!failure.isEmpty())
-        throw platform::Error(failure + QStringLiteral(". Окно не закрыто: история расчетов не потеряна"));
+    if (failure.isEmpty())
+        return true;
+    return platform::messageBoxes().askYesNo(
+        ApplicationTitle, platform::errorBoxText(failure)
+                              + QStringLiteral("\nОкно не закрыто: история расчетов не потеряна.\n\n"
+                                               "Закрыть программу без сохранения истории расчетов?"));
 }
 
-// A failed save keeps the window open.
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    bool saved = false;
-    platform::runHandler([&] {
-        FormClose();
-        saved = true;
-    });
-    event->setAccepted(saved);
-}
+void TForm1::closeEvent(QCloseEvent *event) { event->setAccepted(FormClose()); }
 
 } // namespace construction

@@ -49,7 +49,7 @@ private:
     void ToolButton5Click();
     void ToolButton4Click();
     void Timer1Timer();
-    void FormClose();
+    bool FormClose();
 
     // Shows the selected node's page and writes its name into the status bar; false with no node.
     bool showSelectedNode();

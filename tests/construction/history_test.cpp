@@ -117,6 +117,66 @@ TEST_F(HistorySaves, WhereNoFolderCanBeMadeTheSaveFailsVisiblyAndClaimsNothing)
     EXPECT_EQ(fileBytes(dir() + "/data/history.txt"), expectedBytes(before + QStringList{closeNote()}));
 }
 
+// The folder "data" as a file: no save can make its folder.
+struct FailedSaves : HistorySaves {
+    FailedSaves()
+    {
+        QFile blocker(dir() + "/data");
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QString failure(const QString &file) const
+    {
+        return "Не удалось сохранить историю расчетов в файл \"" + QDir::toNativeSeparators(dir() + "/" + file)
+               + "\": на месте папки \"data\" находится файл.";
+    }
+    QString closeQuestion() const
+    {
+        return failure("data/history.txt")
+               + "\nОкно не закрыто: история расчетов не потеряна.\n\n"
+                 "Закрыть программу без сохранения истории расчетов?";
+    }
+};
+
+TEST_F(FailedSaves, TheRequestedSaveNamesTheCauseInRussian)
+{
+    click("ToolButton4");
+    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
+    EXPECT_EQ(testsupport::boxes().shown[0].text, failure("data/" + today() + ".txt"));
+}
+
+// Every way of closing asks; No, the default answer, keeps the window open and the history as it was.
+TEST_F(FailedSaves, ClosingAsksWhetherToLeaveWithoutTheHistoryAndNoStays)
+{
+    clickNode(3);
+    const QStringList before = history();
+
+    EXPECT_FALSE(window->close());
+    click("ToolButton16");
+    QTRY_COMPARE(testsupport::boxes().shown.size(), 2);
+    find<QAction>("N6")->trigger();
+    QTRY_COMPARE(testsupport::boxes().shown.size(), 3);
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(history(), before);
+    for (const testsupport::ShownBox &box : testsupport::boxes().shown) {
+        EXPECT_EQ(box.kind, testsupport::ShownBox::Question);
+        EXPECT_EQ(box.caption, "Kladomer");
+        EXPECT_EQ(box.text, closeQuestion());
+    }
+}
+
+TEST_F(FailedSaves, TheAnswerYesClosesTheWindow)
+{
+    testsupport::boxes().answerQuestionYes = true;
+    click("ToolButton16");
+    QTRY_VERIFY(!window->isVisible());
+    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
+    EXPECT_EQ(testsupport::boxes().shown[0].kind, testsupport::ShownBox::Question);
+    // The window's close box likewise.
+    window->show();
+    EXPECT_TRUE(window->close());
+}
+
 TEST_F(HistorySaves, AFileThatCannotBeReplacedFailsTheSave)
 {
     ASSERT_TRUE(QDir(dir()).mkpath("data/history.txt"));
