@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -207,7 +208,10 @@ TEST_F(HistorySaves, AFailedWriteLeavesThePreviousFileWhole)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(fileBytes(datedFile()), saved);
-    EXPECT_EQ(testsupport::boxes().shown.size(), 1);
+    ASSERT_EQ(testsupport::boxes().shown.size(), 1);
+    // A file too large is none of the common causes: the system's own text names it.
+    EXPECT_TRUE(testsupport::boxes().shown[0].text.contains(QRegularExpression(": ошибка системы \\(.+\\)\\.$")))
+        << testsupport::boxes().shown[0].text.toStdString();
     EXPECT_EQ(history(), longer);
     EXPECT_GT(longer.size(), before.size());
     EXPECT_EQ(QDir(dir() + "/data").entryList(QDir::Files).size(), 1); // no temporary file left
