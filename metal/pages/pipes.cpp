@@ -311,8 +311,7 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
         {.kind = Extra::CheckBox,
          .name = "CheckBox2",
          .text = SKeepConditionsCaption,
-         // Below the box's frame line, which Qt draws lower than the form library does.
-         .at = {48, 20, 209, 17},
+         .at = {48, 16, 209, 17},
          .parent = "GroupBox36"},
     };
     return page;
