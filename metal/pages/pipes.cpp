@@ -271,7 +271,7 @@ PageDescription waterGasPipePage(const UnitWords &units)
     page.on.calcButtonClick = Button67Click;
     page.on.clearButtonClick = Button68Click;
     page.extras = {
-        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 225, 17}},
+        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 228, 17}},
         millimetres("Label187", {136, 168}),
         millimetres("Label189", {288, 168}),
         redLabel("Label226", SOuterDiameterCaption, {32, 200}),
