@@ -44,7 +44,7 @@ BrickworkPage::BrickworkPage(HistoryLog &history, QWidget *parent) : QWidget(par
     };
     // The value labels start empty: a failed first calculation shows them, and a component's name
     // there would read as an amount.
-    rows_ = addRows(results, texts, 16, 240, 24, 32, QString(), false);
+    rows_ = addRows(results, texts, 16, 212, 24, 32, QString(), false);
 
     addClearButton(this, QStringLiteral("BitBtn8"), {152, 492, 81, 25})->onClick.bind([this] { BitBtn8Click(); });
     addCalculateButton(this, QStringLiteral("BitBtn9"), {244, 492, 75, 25})->onClick.bind([this] { BitBtn9Click(); });

@@ -12,6 +12,7 @@
 #include "window_font.h"
 
 #include <platform/boxes.h>
+#include <platform/captions.h>
 #include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/errors.h>
@@ -126,6 +127,7 @@ QWidget *TForm1::page(Work work)
             case Work::Tiles: page = new TilesPage(history_, pages_); break;
             case Work::Grass: page = new GrassPage(pages_); break;
         }
+        platform::lineUpCaptions(page);
         pages_->addWidget(page);
     }
     return page;

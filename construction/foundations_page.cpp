@@ -28,10 +28,10 @@ FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget
                   {QStringLiteral("Объмом до 3 м3, опалубка"), QStringLiteral("Объемом до 5 м3, опалубка"),
                    QStringLiteral("Объемом более 5м3, опалубка"), QStringLiteral("Объемом до 25 м3, опалубка"),
                    QStringLiteral("Объемом более 25 м3, опалубка")},
-                  {8, 141, 313, 153});
+                  {8, 149, 313, 145});
 
     QGroupBox *sizes =
-        addGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("Размеры конструкции"), {8, 8, 313, 121});
+        addGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("Размеры конструкции"), {8, 8, 313, 133});
     addLabel(sizes, QStringLiteral("Label31"), QStringLiteral("Длина конструкции"), 16, 26);
     addLabel(sizes, QStringLiteral("Label32"), QStringLiteral("Ширина конструкции"), 16, 48);
     addLabel(sizes, QStringLiteral("Label33"), QStringLiteral("Высота конструкции"), 16, 70);
@@ -52,7 +52,7 @@ FoundationsPage::FoundationsPage(HistoryLog &history, QWidget *parent) : QWidget
     blue.setColor(QPalette::WindowText, Qt::blue);
     link->setPalette(blue);
     link->setCursor(Qt::PointingHandCursor);
-    link->move(188, 94);
+    link->move(188, 112); // below the volume, which may be long
     link->adjustSize();
     link->onClick.bind([this] { Label36Click(); });
 

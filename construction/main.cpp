@@ -2,6 +2,7 @@
 #include "form2.h"
 
 #include <platform/fonts.h>
+#include <platform/style.h>
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(construction::ApplicationTitle);
     Q_INIT_RESOURCE(construction);
     platform::installFontSubstitutes();
+    platform::installStyle();
 
     construction::TForm1 form1;
     const construction::TForm2 form2;

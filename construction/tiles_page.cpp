@@ -71,6 +71,11 @@ TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), hi
     QGroupBox *count =
         addGroup(this, QStringLiteral("GroupBox14"), QStringLiteral("Расчет количества плитки"), {8, 432, 313, 57});
     result_ = addLabel(count, QStringLiteral("Label110"), QStringLiteral("Расчет не проведен"), 8, 24);
+    // A result with long numbers goes on to a second line rather than past the group's edge.
+    result_->setWordWrap(true);
+    result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int twoLines = result_->fontMetrics().size(0, QStringLiteral("\n")).height();
+    result_->setFixedSize(count->width() - 16, twoLines);
 
     addButton(this, QStringLiteral("Button4"), QStringLiteral("&Очистить"), {166, 496, 75, 25})->onClick.bind([this] {
         Button4Click();

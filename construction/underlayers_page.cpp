@@ -38,7 +38,7 @@ UnderlayersPage::UnderlayersPage(HistoryLog &history, QWidget *parent) : QWidget
                      {"Label88", QStringLiteral("Бетон кислоупорный, куб. метр"), "Label99"},
                      {"Label89", QStringLiteral("Водный раствор серной кислоты, кг."), "Label100"},
                      {"Label101", QStringLiteral("Камень булыжный, м3"), "Label102"}},
-                    24, 240, 16, 16, QStringLiteral("0,00"), false);
+                    24, 232, 16, 16, QStringLiteral("0,00"), false);
 
     addButton(this, QStringLiteral("Button2"), QStringLiteral("&Очистить"), {168, 496, 75, 25})->onClick.bind([this] {
         Button2Click();

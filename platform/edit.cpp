@@ -5,7 +5,18 @@
 
 namespace platform {
 
-Edit::Edit(const QString &name, const QString &text, QWidget *parent) : QLineEdit(text, parent) { setObjectName(name); }
+Edit::Edit(const QString &name, const QString &text, QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    // The user's editing is announced (textEdited) before the change that every new text announces.
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!typed_)
+            setCursorPosition(0);
+        typed_ = false;
+    });
+    setText(text);
+}
 
 void Edit::focusInEvent(QFocusEvent *event)
 {

@@ -8,7 +8,8 @@ namespace platform {
 
 // A one-line edit; onEnter is raised whenever it receives the keyboard focus, onClick for a
 // left-button click inside it (press and release both inside; after onEnter when the click
-// brings the focus).
+// brings the focus). A text that the program writes shows from its start (a result's sign and
+// first digits) however long it is; the user's typing keeps the cursor where it types.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool typed_ = false; // the text changing is the user's editing
 };
 
 } // namespace platform

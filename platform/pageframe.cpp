@@ -1,5 +1,7 @@
 #include "pageframe.h"
 
+#include "captions.h"
+
 #include <QTimer>
 
 namespace platform {
@@ -16,6 +18,7 @@ void Page::ensureBuilt()
         return;
     built_ = true;
     buildContents();
+    lineUpCaptions(this);
 }
 
 PageFrame::PageFrame(const QString &name, QWidget *parent) : QWidget(parent), timer_(new QTimer(this))

@@ -11,8 +11,9 @@ class QTimer;
 namespace platform {
 
 // One page of a PageFrame. Its contents may be built on the first showing (buildContents), so
-// that a window with many pages starts quickly. onMouseMove is raised for mouse moves over the
-// page's own surface only, not over its child controls.
+// that a window with many pages starts quickly; once built, its captions stand on their fields'
+// text lines (lineUpCaptions). onMouseMove is raised for mouse moves over the page's own surface
+// only, not over its child controls.
 class Page : public Surface {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
+#include <platform/style.h>
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     const metal::Edition &edition = metal::stalmera3();
     QApplication::setApplicationName(edition.applicationName);
     platform::installFontSubstitutes();
+    platform::installStyle();
     Q_INIT_RESOURCE(stalmera3);
 
     metal::TForm5 form(edition); // its about box is made when first shown

@@ -3,6 +3,7 @@
 
 #include <metal/frame/tform5.h>
 #include <platform/fonts.h>
+#include <platform/style.h>
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     const metal::Edition &edition = metal::stalmera();
     QApplication::setApplicationName(edition.applicationName);
     platform::installFontSubstitutes();
+    platform::installStyle();
     Q_INIT_RESOURCE(stalmera);
 
     metal::TForm5 form(edition); // its about box is made when first shown

@@ -271,7 +271,7 @@ PageDescription waterGasPipePage(const UnitWords &units)
     page.on.calcButtonClick = Button67Click;
     page.on.clearButtonClick = Button68Click;
     page.extras = {
-        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 225, 17}},
+        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 228, 17}},
         millimetres("Label187", {136, 168}),
         millimetres("Label189", {288, 168}),
         redLabel("Label226", SOuterDiameterCaption, {32, 200}),
@@ -311,8 +311,7 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
         {.kind = Extra::CheckBox,
          .name = "CheckBox2",
          .text = SKeepConditionsCaption,
-         // Below the box's frame line, which Qt draws lower than the form library does.
-         .at = {48, 20, 209, 17},
+         .at = {48, 16, 209, 17},
          .parent = "GroupBox36"},
     };
     return page;

@@ -170,7 +170,7 @@ PageDescription steelTapePage(const UnitWords &)
          .at = {40, 24},
          .color = Qt::red,
          .underline = true},
-        {Extra::Label, "Label243", SExampleCaption, {48, 176}},
+        {Extra::Label, "Label243", SExampleCaption, {44, 176}},
         {.kind = Extra::Label,
          .name = "Label244",
          .text = SExample,

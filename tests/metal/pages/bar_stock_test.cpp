@@ -36,7 +36,7 @@ TEST(BarStockPages, StartAsDesignedInTheirPlaces)
         EXPECT_FALSE(p.find<QLineEdit>(c.result)->isReadOnly());
         EXPECT_EQ(p.find(c.mode)->geometry(), QRect(24, 16, 321, 105));
         EXPECT_EQ(p.find(c.size)->geometry().topLeft(), QPoint(56, 160));
-        EXPECT_EQ(p.find(page.sizeUnit)->pos(), QPoint(152, 168));
+        EXPECT_EQ(p.find(page.sizeUnit)->pos(), QPoint(152, 165)); // on the list's text line
         EXPECT_EQ(p.find(c.input)->geometry().topLeft(), QPoint(200, 160));
         EXPECT_EQ(p.find(c.result)->parentWidget()->geometry(), QRect(24, 208, 321, 105));
         EXPECT_EQ(p.find(c.calc)->geometry(), QRect(176, 328, 75, 25));

@@ -47,7 +47,8 @@ TEST_F(SpecialBeamPage, StandsInItsPlaces)
     EXPECT_EQ(p.find("Label2")->pos(), QPoint(152, 144));
     EXPECT_EQ(p.find("Edit1")->pos(), QPoint(152, 168));
     EXPECT_EQ(p.find("Edit1")->width(), 65);
-    EXPECT_EQ(p.find("Label3")->pos(), QPoint(224, 176));
+    // The units stand on their fields' text lines, 3 px above their designed places.
+    EXPECT_EQ(p.find("Label3")->pos(), QPoint(224, 173));
     EXPECT_EQ(p.find("GroupBox1")->geometry(), QRect(24, 208, 313, 105));
     // The result controls sit inside the result box.
     for (const char *inside : {"Label4", "Edit2", "Label5"})
@@ -55,7 +56,7 @@ TEST_F(SpecialBeamPage, StandsInItsPlaces)
     EXPECT_EQ(p.find("Label4")->pos(), QPoint(16, 32));
     EXPECT_EQ(p.find("Edit2")->pos(), QPoint(16, 56));
     EXPECT_EQ(p.find("Edit2")->width(), 121);
-    EXPECT_EQ(p.find("Label5")->pos(), QPoint(152, 64));
+    EXPECT_EQ(p.find("Label5")->pos(), QPoint(152, 61));
     EXPECT_EQ(p.find("Button1")->geometry(), QRect(240, 336, 75, 25));
     EXPECT_EQ(p.find("Button2")->geometry(), QRect(152, 336, 75, 25));
 }

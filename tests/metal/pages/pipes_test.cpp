@@ -190,7 +190,7 @@ TEST(WaterGasPipePage, StandsInItsPlacesWithItsOwnControls)
 {
     PipeDriver p(waterGas);
     EXPECT_EQ(p.find("RadioGroup33")->geometry(), QRect(24, 16, 321, 97));
-    EXPECT_EQ(p.find("CheckBox1")->geometry(), QRect(64, 120, 225, 17));
+    EXPECT_EQ(p.find("CheckBox1")->geometry(), QRect(64, 120, 228, 17)); // its whole caption
     EXPECT_EQ(p.find("ComboBox43")->geometry().topLeft(), QPoint(32, 160));
     EXPECT_EQ(p.find("ComboBox42")->geometry().topLeft(), QPoint(184, 160));
     EXPECT_EQ(p.find("Edit66")->geometry().topLeft(), QPoint(184, 208));

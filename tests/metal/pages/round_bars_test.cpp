@@ -29,7 +29,7 @@ TEST(RoundBarPage, StartsAsDesignedInItsPlaces)
     EXPECT_EQ(mode->geometry(), QRect(16, 16, 329, 105));
     EXPECT_EQ(p.find("ComboBox30")->geometry().topLeft(), QPoint(56, 160));
     EXPECT_EQ(p.find("Edit45")->geometry().topLeft(), QPoint(176, 160));
-    EXPECT_EQ(p.find("Label126")->pos(), QPoint(256, 168));
+    EXPECT_EQ(p.find("Label126")->pos(), QPoint(256, 165)); // on the field's text line
     EXPECT_EQ(p.find("GroupBox23")->geometry(), QRect(16, 208, 329, 113));
     EXPECT_EQ(p.find("Button47")->geometry(), QRect(176, 336, 75, 25));
     EXPECT_EQ(p.find("Button48")->geometry(), QRect(264, 336, 75, 25));

@@ -93,10 +93,11 @@ TEST_F(SeamlessPage, StandsInItsPlaces)
         QString name;
         QPoint at;
     } places[] = {
-        {"Label194", {32, 112}},     {c.size, {32, 128}},      {"Label195", {136, 136}}, {"Label196", {216, 112}},
-        {c.subSize, {216, 128}},     {"Label197", {312, 136}}, {"Label232", {32, 168}},  {FirstNoteLine, {104, 168}},
-        {SecondNoteLine, {32, 184}}, {"Label198", {96, 224}},  {c.input, {144, 216}},    {"Label199", {216, 224}},
-        {"Label200", {48, 40}},      {c.result, {88, 32}},     {"Label201", {216, 40}},
+        // The captions beside a field stand on the field's text line, 3 px above their designed places.
+        {"Label194", {32, 112}},     {c.size, {32, 128}},      {"Label195", {136, 133}}, {"Label196", {216, 112}},
+        {c.subSize, {216, 128}},     {"Label197", {312, 133}}, {"Label232", {32, 168}},  {FirstNoteLine, {104, 168}},
+        {SecondNoteLine, {32, 184}}, {"Label198", {96, 221}},  {c.input, {144, 216}},    {"Label199", {216, 221}},
+        {"Label200", {48, 37}},      {c.result, {88, 32}},     {"Label201", {216, 37}},
     };
     for (const auto &place : places)
         EXPECT_EQ(p.find(place.name)->pos(), place.at) << place.name.toStdString();
