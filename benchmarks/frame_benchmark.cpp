@@ -5,7 +5,6 @@
 #include <metal/editions/stalmera.h>
 #include <metal/editions/stalmera3.h>
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -82,7 +81,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera3);
     Q_INIT_RESOURCE(stalmera);
     Q_INIT_RESOURCE(construction);

@@ -1,8 +1,6 @@
 #include "form1.h"
 #include "form2.h"
 
-#include <platform/fonts.h>
-
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -10,7 +8,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(construction::ApplicationTitle);
     Q_INIT_RESOURCE(construction);
-    platform::installFontSubstitutes();
 
     construction::TForm1 form1;
     const construction::TForm2 form2;

@@ -1,7 +1,6 @@
 #include "stalmera3.h"
 
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const metal::Edition &edition = metal::stalmera3();
     QApplication::setApplicationName(edition.applicationName);
-    platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera3);
 
     metal::TForm5 form(edition); // its about box is made when first shown

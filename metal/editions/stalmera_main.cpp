@@ -2,7 +2,6 @@
 #include "stalmera_tolerances.h"
 
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
 
 #include <QApplication>
 
@@ -11,7 +10,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const metal::Edition &edition = metal::stalmera();
     QApplication::setApplicationName(edition.applicationName);
-    platform::installFontSubstitutes();
     Q_INIT_RESOURCE(stalmera);
 
     metal::TForm5 form(edition); // its about box is made when first shown
