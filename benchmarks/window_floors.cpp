@@ -2,6 +2,7 @@
 
 #include "bare_window.h"
 
+#include <construction/window_font.h>
 #include <metal/frame/edition.h>
 #include <platform/fonts.h>
 #include <platform/sidetabs.h>
@@ -64,6 +65,7 @@ std::unique_ptr<QWidget> metalWindowFloor(const metal::Edition &edition)
     return window;
 }
 
+// In the places of the window's tool bar, tree and history pane.
 std::unique_ptr<QWidget> kladomer3WindowFloor()
 {
     auto *client = new QWidget;
@@ -81,9 +83,7 @@ std::unique_ptr<QWidget> kladomer3WindowFloor()
     }
     (new QPlainTextEdit(QStringLiteral("Выбрано:  Главная страница"), client))->setGeometry(8, 600, 633, 49);
     auto window = std::make_unique<BareWindow>(client, QSize(650, 671));
-    QFont font = platform::font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    window->setFont(font);
+    window->setFont(construction::windowFont());
     return window;
 }
 
