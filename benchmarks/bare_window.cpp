@@ -2,18 +2,15 @@
 
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTabWidget>
 
 namespace bench {
 
-BareWindow::BareWindow()
+BareWindow::BareWindow(QWidget *central, QSize client)
 {
     menuBar()->addMenu(QStringLiteral("Действия"))->addAction(QStringLiteral("Выход"));
-    auto *tabs = new QTabWidget;
-    tabs->addTab(new QWidget, QStringLiteral("Металлоизделия"));
-    setCentralWidget(tabs);
+    setCentralWidget(central);
     statusBar()->showMessage(QStringLiteral("Здравствуйте"));
-    resize(592, 478);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
 } // namespace bench

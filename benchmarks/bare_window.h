@@ -4,11 +4,11 @@
 
 namespace bench {
 
-// The floor of a main window: a QMainWindow with a menu bar, a tab widget and a status bar, as
-// Qt builds them, at the size of the metal calculator's window.
+// A bare main window: a QMainWindow with a menu bar of one menu and a status bar showing a message,
+// as Qt builds them, holding `central`, in a client area of `client` below the menu bar.
 class BareWindow : public QMainWindow {
 public:
-    BareWindow();
+    BareWindow(QWidget *central, QSize client);
 };
 
 } // namespace bench

@@ -1,12 +1,16 @@
 #include "bare_window.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
-// The floor of the programs' start: the bare window, shown, until the event loop ends.
+// The floor of the programs' start: the bare window with a tab widget of one tab, shown, until the
+// event loop ends.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    bench::BareWindow window;
+    auto *tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("Металлоизделия"));
+    bench::BareWindow window(tabs, QSize(592, 459));
     window.show();
     return application.exec();
 }

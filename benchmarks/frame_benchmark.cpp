@@ -1,11 +1,11 @@
 #include "against_floor.h"
-#include "bare_window.h"
+#include "window_floors.h"
 
 #include <construction/form1.h>
 #include <metal/editions/stalmera.h>
 #include <metal/editions/stalmera3.h>
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
+#include <platform/style.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -50,29 +50,34 @@ struct Shown {
     }
 };
 
-Shown bareWindow() { return Shown(std::make_unique<bench::BareWindow>()); }
-
-// A main window from its construction until its first paint, offscreen, against the bare window.
-void Stalmera3MainWindow(benchmark::State &state)
+// A main window from its construction until its first paint, offscreen, against its floor's.
+template <class Window, class Floor>
+void againstItsFloor(benchmark::State &state, Window window, Floor floor)
 {
     bench::againstFloor(
-        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<metal::TForm5>(metal::stalmera3())); },
-        bareWindow);
+        state, benchmark::kMillisecond, 1, [&] { return Shown(window()); }, [&] { return Shown(floor()); });
+}
+
+void Stalmera3MainWindow(benchmark::State &state)
+{
+    againstItsFloor(
+        state, [] { return std::make_unique<metal::TForm5>(metal::stalmera3()); },
+        [] { return bench::metalWindowFloor(metal::stalmera3()); });
 }
 BENCHMARK(Stalmera3MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void StalmeraMainWindow(benchmark::State &state)
 {
-    bench::againstFloor(
-        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<metal::TForm5>(metal::stalmera())); },
-        bareWindow);
+    againstItsFloor(
+        state, [] { return std::make_unique<metal::TForm5>(metal::stalmera()); },
+        [] { return bench::metalWindowFloor(metal::stalmera()); });
 }
 BENCHMARK(StalmeraMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void Kladomer3MainWindow(benchmark::State &state)
 {
-    bench::againstFloor(
-        state, benchmark::kMillisecond, 1, [] { return Shown(std::make_unique<construction::TForm1>()); }, bareWindow);
+    againstItsFloor(
+        state, [] { return std::make_unique<construction::TForm1>(); }, bench::kladomer3WindowFloor);
 }
 BENCHMARK(Kladomer3MainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -82,7 +87,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::installFontSubstitutes();
+    platform::installStyle(); // as the programs' mains do
     Q_INIT_RESOURCE(stalmera3);
     Q_INIT_RESOURCE(stalmera);
     Q_INIT_RESOURCE(construction);

@@ -1,10 +1,10 @@
 #include <metal/editions/stalmera3.h>
 #include <metal/pages/page_entry.h>
 #include <platform/fonts.h>
+#include <platform/style.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ void BuildAndShowPage(benchmark::State &state, const metal::PageEntry &entry)
     IdleHost host;
     for (auto _ : state) {
         std::unique_ptr<metal::CalcPage> page(metal::createPage(entry, units, host));
-        page->setFont(QFont(QStringLiteral("Arial"), 8));
+        page->setFont(platform::font(QStringLiteral("Arial"), 8));
         page->resize(369, 377);
         page->ensureBuilt();
         page->show();
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::installFontSubstitutes();
+    platform::installStyle(); // as the programs' mains do
     for (const metal::PageEntry &entry : metal::stalmera3().pages) {
         const std::string name = "BuildAndShowPage/abcPage" + std::to_string(entry.number);
         benchmark::RegisterBenchmark(name.c_str(), BuildAndShowPage, entry)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include "form1.h"
 #include "form2.h"
 
-#include <platform/fonts.h>
 #include <platform/style.h>
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(construction::ApplicationTitle);
     Q_INIT_RESOURCE(construction);
-    platform::installFontSubstitutes();
     platform::installStyle();
 
     construction::TForm1 form1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/fonts.h>
+
 #include <QFont>
 
 namespace construction {
@@ -7,7 +9,7 @@ namespace construction {
 // The font of both windows, Arial 8 pt: their layouts are drawn in its pixels.
 inline QFont windowFont()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = platform::font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     return font;
 }

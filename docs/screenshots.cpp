@@ -10,7 +10,6 @@
 #include <platform/clock.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
-#include <platform/fonts.h>
 #include <platform/gifbanner.h>
 #include <platform/linklist.h>
 #include <platform/pageframe.h>
@@ -163,7 +162,6 @@ int main(int argc, char **argv)
     }
     // As a Russian user's desktop shows them.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    platform::installFontSubstitutes();
     platform::installStyle();
     Q_INIT_RESOURCE(stalmera3);
     Q_INIT_RESOURCE(stalmera);

@@ -1,7 +1,6 @@
 #include "stalmera3.h"
 
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
 #include <platform/style.h>
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const metal::Edition &edition = metal::stalmera3();
     QApplication::setApplicationName(edition.applicationName);
-    platform::installFontSubstitutes();
     platform::installStyle();
     Q_INIT_RESOURCE(stalmera3);
 

@@ -2,7 +2,6 @@
 #include "stalmera_tolerances.h"
 
 #include <metal/frame/tform5.h>
-#include <platform/fonts.h>
 #include <platform/style.h>
 
 #include <QApplication>
@@ -12,7 +11,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const metal::Edition &edition = metal::stalmera();
     QApplication::setApplicationName(edition.applicationName);
-    platform::installFontSubstitutes();
     platform::installStyle();
     Q_INIT_RESOURCE(stalmera);
 

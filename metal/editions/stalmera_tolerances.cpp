@@ -3,6 +3,7 @@
 #include <platform/button.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
+#include <platform/fonts.h>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +47,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Отклонения"_s);
-    setFont(QFont(u"Tahoma"_s, 8));
+    setFont(platform::font(u"Tahoma"_s, 8));
     setFixedSize(293, 300);
 
     label(u"Label2"_s, u"Наружний диаметр, мм."_s, {72, 24}, this);

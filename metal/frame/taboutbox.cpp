@@ -2,6 +2,7 @@
 
 #include <platform/button.h>
 #include <platform/events.h>
+#include <platform/fonts.h>
 #include <platform/linklabel.h>
 #include <platform/rotatedlabel.h>
 #include <platform/scrolltext.h>
@@ -19,7 +20,7 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     const AboutLayout &at = content.layout;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(content.caption);
-    setFont(QFont(at.fontFamily, 8));
+    setFont(platform::font(at.fontFamily, 8));
     setFixedSize(at.client);
 
     QWidget *holder = this;
@@ -35,7 +36,7 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     auto *title = new platform::RotatedLabel(QStringLiteral("abcRotLabel1"), content.title, holder);
     title->setAngle(at.titleAngle);
     title->setGeometry(at.title);
-    QFont titleFont(QStringLiteral("Tahoma"));
+    QFont titleFont = platform::font(QStringLiteral("Tahoma"));
     titleFont.setPixelSize(at.titlePixels);
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -47,7 +48,7 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     if (!content.linkCaption.isEmpty()) {
         auto *link =
             new platform::LinkLabel(QStringLiteral("abcURLLabel1"), content.linkCaption, content.authorUrl, this);
-        link->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        link->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8));
         link->adjustSize();
         link->move(at.link);
     }

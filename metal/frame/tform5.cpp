@@ -7,6 +7,7 @@
 #include <platform/clock.h>
 #include <platform/desktop.h>
 #include <platform/events.h>
+#include <platform/fonts.h>
 #include <platform/gifbanner.h>
 #include <platform/linklabel.h>
 #include <platform/linklist.h>
@@ -38,7 +39,7 @@ constexpr QPoint ClientLinkPlace(256, 264);
 constexpr int InfoPanelWidth = 451;
 constexpr int ClockPanelWidth = 140;
 
-QFont windowFont() { return QFont(QStringLiteral("Tahoma"), 8); }
+QFont windowFont() { return platform::font(QStringLiteral("Tahoma"), 8); }
 
 } // namespace
 
@@ -101,7 +102,7 @@ QWidget *TForm5::createClientArea()
     frame_ = new platform::PageFrame(QStringLiteral("abcAnimationFrame1"), client);
     frame_->setGeometry(at.pageFrame);
     if (!at.pageFontFamily.isEmpty())
-        frame_->setFont(QFont(at.pageFontFamily, 8));
+        frame_->setFont(platform::font(at.pageFontFamily, 8));
     createStartPage();
     createPages();
 

@@ -1,6 +1,7 @@
 #include "tform5.h"
 
 #include <platform/buttonbar.h>
+#include <platform/fonts.h>
 #include <platform/linklist.h>
 #include <platform/pageframe.h>
 #include <platform/sidetabs.h>
@@ -22,7 +23,7 @@ QWidget *TForm5::createNavigation(QWidget *parent)
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tabNumber));
         if (!bar.fontFamily.isEmpty())
-            sheet->setFont(QFont(bar.fontFamily, 8));
+            sheet->setFont(platform::font(bar.fontFamily, 8));
         createBar(bar, QStringLiteral("abcButtonBar%1").arg(tabNumber), sheet);
         tabs->addTab(sheet, bar.caption);
     }
@@ -47,7 +48,7 @@ platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name, Q
 platform::LinkList *TForm5::createLinks(const NavCategory &category)
 {
     auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
-    list->setFont(QFont(category.fontFamily, 8));
+    list->setFont(platform::font(category.fontFamily, 8));
     list->setKeepSelected(category.keepSelected);
     list->setLook(category.look);
     for (const NavItem &item : category.items)

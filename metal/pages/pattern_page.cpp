@@ -4,6 +4,7 @@
 #include <platform/clicklabel.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
+#include <platform/fonts.h>
 #include <platform/radiogroup.h>
 
 #include <QCheckBox>
@@ -233,7 +234,7 @@ void PatternPage::buildExtras()
             QFont font = widget->font();
             font.setUnderline(extra.underline);
             if (!extra.fontFamily.isEmpty())
-                font.setFamily(extra.fontFamily);
+                font.setFamily(platform::fontFamily(extra.fontFamily));
             widget->setFont(font);
         }
         if (extra.cursor != Qt::ArrowCursor)

@@ -1,7 +1,5 @@
 #include "window_fixture.h"
 
-#include <platform/fonts.h>
-
 #include <QDir>
 #include <QRadioButton>
 
@@ -10,7 +8,7 @@ static void initResources() { Q_INIT_RESOURCE(construction); }
 WindowFixture::WindowFixture() : previousDir(QDir::currentPath())
 {
     // Once, as the program's start-up does.
-    static const bool started = (initResources(), platform::installFontSubstitutes(), true);
+    static const bool started = (initResources(), true);
     (void)started;
     QCoreApplication::setApplicationName(construction::ApplicationTitle);
     QDir::setCurrent(temporary.path());

@@ -6,7 +6,6 @@
 #include <metal/editions/stalmera3.h>
 #include <metal/frame/tform5.h>
 #include <platform/edit.h>
-#include <platform/fonts.h>
 #include <platform/pageframe.h>
 #include <platform/radiogroup.h>
 #include <platform/treeview.h>
@@ -28,7 +27,6 @@ static bool initResources()
     Q_INIT_RESOURCE(stalmera3);
     Q_INIT_RESOURCE(stalmera);
     Q_INIT_RESOURCE(construction);
-    platform::installFontSubstitutes();
     return true;
 }
 static void startPrograms() { [[maybe_unused]] static const bool started = initResources(); }

@@ -1,6 +1,7 @@
 #include "support/recorders.h"
 
 #include <platform/desktop.h>
+#include <platform/fonts.h>
 #include <platform/gifbanner.h>
 #include <platform/linklabel.h>
 #include <platform/rotatedlabel.h>
@@ -83,7 +84,7 @@ TEST_F(BannerFixture, TheBannerRaisesClicksAndMouseMoves)
 TEST(RotatedLabel, TheCaptionReadsUpwardsAlongTheControl)
 {
     RotatedLabel label("abcRotLabel1", "Стальмера 3.0");
-    QFont font("Tahoma");
+    QFont font = platform::font("Tahoma");
     font.setPixelSize(24);
     font.setBold(true);
     label.setFont(font);

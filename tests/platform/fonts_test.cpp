@@ -8,39 +8,47 @@
 
 namespace {
 
-// The three families the layouts are drawn for are one installed family under their own names:
-// the same glyphs and widths, whatever the size, weight or script.
-TEST(Fonts, TheLayoutFamiliesAreTheMetricCompatibleFamilyUnderTheirOwnNames)
+const char *const DesignFamilies[] = {"Tahoma", "Arial", "MS Sans Serif"};
+
+// The families the layouts are drawn for are all drawn with the installed stand-in: the same
+// glyphs and widths, whatever the size, weight or script.
+TEST(Fonts, TheDesignFamiliesAreDrawnWithTheInstalledStandIn)
 {
-    platform::installFontSubstitutes();
     ASSERT_TRUE(QFontDatabase::families().contains("Liberation Sans")); // installed by the set-up
     const QString text = QStringLiteral("Двутавры стальные горячекатанные 0123,45 kg");
-    for (const char *name : {"Tahoma", "Arial", "MS Sans Serif"}) {
+    for (const char *name : DesignFamilies) {
         SCOPED_TRACE(name);
+        EXPECT_EQ(platform::fontFamily(name), "Liberation Sans");
         for (const bool bold : {false, true}) {
-            QFont font(name, 8);
+            QFont font = platform::font(name, 8);
             font.setBold(bold);
-            QFont substitute("Liberation Sans", 8);
-            substitute.setBold(bold);
-            EXPECT_EQ(font.family(), name);
+            QFont standIn("Liberation Sans", 8);
+            standIn.setBold(bold);
+            EXPECT_EQ(font.pointSize(), 8);
             EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
-            EXPECT_EQ(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(substitute).horizontalAdvance(text));
-            EXPECT_EQ(QFontMetrics(font).height(), QFontMetrics(substitute).height());
+            EXPECT_EQ(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(standIn).horizontalAdvance(text));
+            EXPECT_EQ(QFontMetrics(font).height(), QFontMetrics(standIn).height());
         }
     }
 }
 
+TEST(Fonts, OtherFamiliesAreKept)
+{
+    EXPECT_EQ(platform::fontFamily("DejaVu Serif"), "DejaVu Serif");
+    EXPECT_EQ(platform::font("DejaVu Serif", 9).family(), "DejaVu Serif");
+}
+
 TEST(Fonts, TheMappingOutlastsAFontDatabaseBuiltAnew)
 {
-    platform::installFontSubstitutes();
+    platform::fontFamily("Arial"); // looked up before the change
     // Adding a font builds the database anew.
     const int added =
         QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
     ASSERT_GE(added, 0);
-    for (const char *name : {"Tahoma", "Arial", "MS Sans Serif"})
-        EXPECT_EQ(QFontInfo(QFont(name, 8)).family(), "Liberation Sans") << name;
+    for (const char *name : DesignFamilies)
+        EXPECT_EQ(QFontInfo(platform::font(name, 8)).family(), "Liberation Sans") << name;
     QFontDatabase::removeApplicationFont(added);
-    EXPECT_EQ(QFontInfo(QFont("Tahoma", 8)).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(platform::font("Tahoma", 8)).family(), "Liberation Sans");
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(EarlierWindow, TheBarHoldsSixteenCategoriesWithTheLastOpen)
     EXPECT_EQ(last->look().top, QColor(Qt::blue));
     EXPECT_EQ(last->look().bottom, QColor(Qt::black));
     EXPECT_EQ(last->look().text, QColor(Qt::white));
-    EXPECT_EQ(linkList(1)->font().family(), "Tahoma");
+    EXPECT_EQ(linkList(1)->font().family(), platform::fontFamily("Tahoma"));
     EXPECT_EQ(linkList(2)->look().hot, QColor(255, 104, 0));
     EXPECT_FALSE(linkList(3)->look().selected.isValid());
     for (int category = 1; category <= 16; ++category)

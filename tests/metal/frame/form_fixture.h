@@ -26,7 +26,6 @@ inline void startUp()
 {
     Q_INIT_RESOURCE(stalmera3);
     Q_INIT_RESOURCE(stalmera);
-    platform::installFontSubstitutes();
 }
 
 namespace frametest {

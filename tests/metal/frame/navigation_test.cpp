@@ -140,7 +140,7 @@ TEST_F(NavigationColumn, ListsKeepTheClickedLinkMarkedWhereTheyAreSetTo)
         EXPECT_EQ(linkList(number)->keepSelected(), keeping.contains(number)) << number;
     EXPECT_EQ(linkList(22)->look().text, QColor(Qt::white));
     EXPECT_EQ(linkList(5)->look().text, QColor(Qt::black));
-    EXPECT_EQ(linkList(5)->font().family(), "Arial");
+    EXPECT_EQ(linkList(5)->font().family(), platform::fontFamily("Arial"));
 }
 
 TEST_F(NavigationColumn, TheShownPagesLinkAgainRunsNoAnimationButEmptiesTheStatusLine)

@@ -20,7 +20,7 @@ TEST_F(Start, TheWindowHasItsCaptionAFixedSizeAndNoMaximizeButton)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.font().family(), "Tahoma");
+    EXPECT_EQ(form.font().family(), platform::fontFamily("Tahoma"));
     EXPECT_EQ(form.font().pointSize(), 8);
 }
 
@@ -28,12 +28,12 @@ TEST_F(Start, ComponentsSitInTheirPlaces)
 {
     EXPECT_EQ(find("PageControl1")->geometry(), QRect(8, 8, 201, 425));
     EXPECT_EQ(frame()->geometry(), QRect(216, 8, 369, 377));
-    EXPECT_EQ(frame()->font().family(), "Arial");
+    EXPECT_EQ(frame()->font().family(), platform::fontFamily("Arial"));
     EXPECT_EQ(find("RxGIFAnimator2")->geometry(), QRect(216, 392, 369, 41));
     EXPECT_EQ(find("abcButtonBar1")->geometry(), QRect(8, 4, 160, 405));
     for (const char *bar : {"abcButtonBar2", "abcButtonBar3", "abcButtonBar4"})
         EXPECT_EQ(find(bar)->geometry(), QRect(8, 8, 160, 401)) << bar;
-    EXPECT_EQ(find("TabSheet3")->font().family(), "Arial");
+    EXPECT_EQ(find("TabSheet3")->font().family(), platform::fontFamily("Arial"));
     auto *status = find("StatusBar1");
     EXPECT_EQ(status->mapTo(&form, QPoint(0, 0)).y() + status->height(), form.height());
     EXPECT_EQ(status->height(), 19);

@@ -9,7 +9,6 @@
 #include <platform/fonts.h>
 #include <platform/radiogroup.h>
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,8 +62,7 @@ public:
     {
         host.pages << page.get();
         // The font that the main window's page frame gives its pages.
-        platform::installFontSubstitutes();
-        page->setFont(QFont(QStringLiteral("Arial"), 8));
+        page->setFont(platform::font(QStringLiteral("Arial"), 8));
         page->ensureBuilt();
         page->resize(369, 377);
         page->show();

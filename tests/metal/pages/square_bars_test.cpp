@@ -39,7 +39,7 @@ TEST(SquarePages, StartAsDesigned)
         EXPECT_EQ(p.text(page.noteCaption), NoteCaption);
         EXPECT_EQ(textColour(p.find(page.noteCaption)), QColor(Qt::red));
         EXPECT_TRUE(underlined(p.find(page.noteCaption)));
-        EXPECT_EQ(p.find(page.noteCaption)->font().family(), "Tahoma");
+        EXPECT_EQ(p.find(page.noteCaption)->font().family(), platform::fontFamily("Tahoma"));
         EXPECT_EQ(p.text(page.note), NoChoiceNote);
         EXPECT_TRUE(p.find<QLineEdit>(c.result)->isReadOnly());
         EXPECT_EQ(p.find<QGroupBox>(p.find(c.result)->parentWidget()->objectName())->title(), ResultBoxCaption);

@@ -47,7 +47,7 @@ TEST_F(TapePage, StartsAsDesignedInItsPlaces)
     EXPECT_EQ(example->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(example->toolTip(), "Расшифровать обозначения");
     EXPECT_EQ(example->statusTip(), "Расшифровать обозначения");
-    EXPECT_EQ(example->font().family(), "Tahoma");
+    EXPECT_EQ(example->font().family(), platform::fontFamily("Tahoma"));
     auto *notice = p.find("Label245");
     EXPECT_EQ(p.text("Label245"), LockNotice);
     EXPECT_FALSE(notice->isVisible());
