@@ -1,5 +1,5 @@
 #include <metal/editions/stalmera3.h>
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/page_entry.h>
 #include <platform/fonts.h>
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "stalmera.h"
 
 #include <metal/pages/angles.h>
-#include <metal/pages/pattern_page.h>
+#include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 

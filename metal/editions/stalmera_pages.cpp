@@ -9,7 +9,6 @@
 #include <metal/pages/chequered_sheets.h>
 #include <metal/pages/hardware.h>
 #include <metal/pages/hexagon_bars.h>
-#include <metal/pages/pattern_page.h>
 #include <metal/pages/pipes.h>
 #include <metal/pages/rails.h>
 #include <metal/pages/rebar.h>
@@ -19,6 +18,7 @@
 #include <metal/pages/steel_tape.h>
 #include <metal/pages/strip.h>
 #include <metal/pages/tin_plate.h>
+#include <metal/pattern/pattern_page.h>
 
 using namespace Qt::Literals::StringLiterals;
 

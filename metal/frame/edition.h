@@ -1,6 +1,6 @@
 #pragma once
 
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/page_entry.h>
 #include <platform/linklist.h>
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "edition.h"
 
-#include <metal/pages/page_host.h>
+#include <metal/pattern/page_host.h>
 
 #include <QMainWindow>
 #include <QPointer>

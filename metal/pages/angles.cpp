@@ -1,7 +1,6 @@
 #include "angles.h"
 
-#include "pattern_page.h"
-
+#include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 

@@ -1,7 +1,6 @@
 #include "hardware.h"
 
-#include "pattern_page.h"
-
+#include <metal/pattern/pattern_page.h>
 #include <platform/numbers.h>
 
 namespace metal {

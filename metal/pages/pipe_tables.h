@@ -2,7 +2,7 @@
 
 // The size and factor tables of the pipe pages, as tabulated; only pipes.cpp includes this.
 
-#include "page_tables.h"
+#include <metal/pattern/page_tables.h>
 
 namespace metal::pipes {
 

@@ -1,8 +1,8 @@
 #include "pipes.h"
 
-#include "pattern_page.h"
 #include "pipe_tables.h"
 
+#include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 #include <platform/radiogroup.h>

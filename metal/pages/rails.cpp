@@ -1,6 +1,6 @@
 #include "rails.h"
 
-#include "pattern_page.h"
+#include <metal/pattern/pattern_page.h>
 
 namespace metal {
 

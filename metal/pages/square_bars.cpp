@@ -1,6 +1,6 @@
 #include "square_bars.h"
 
-#include "pattern_page.h"
+#include <metal/pattern/pattern_page.h>
 
 #include <QLabel>
 

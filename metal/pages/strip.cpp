@@ -1,7 +1,6 @@
 #include "strip.h"
 
-#include "pattern_page.h"
-
+#include <metal/pattern/pattern_page.h>
 #include <platform/boxes.h>
 #include <platform/edit.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 

@@ -1,7 +1,6 @@
 #include "tin_plate.h"
 
-#include "pattern_page.h"
-
+#include <metal/pattern/pattern_page.h>
 #include <platform/button.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation.h"
+#include <metal/pattern/calculation.h>
 
 namespace metal {
 

@@ -1,8 +1,8 @@
 #include "wires.h"
 
 #include "nonferrous.h"
-#include "pattern_page.h"
 
+#include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 #include <platform/numbers.h>

@@ -2,7 +2,7 @@
 #include <metal/pages/angles.h>
 #include <metal/pages/balls.h>
 #include <metal/pages/beams.h>
-#include <metal/pages/calculation.h>
+#include <metal/pattern/calculation.h>
 #include <platform/errors.h>
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "page_driver.h"
 
-#include <metal/pages/pattern_page.h>
+#include <metal/pattern/pattern_page.h>
 #include <platform/edit.h>
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "page_checks.h"
 
-#include <metal/pages/calculation.h>
 #include <metal/pages/nonferrous.h>
+#include <metal/pattern/calculation.h>
 #include <platform/errors.h>
 #include <platform/numbers.h>
 

@@ -4,7 +4,7 @@
 #include "support/typing.h"
 
 #include <metal/editions/stalmera3.h>
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/page_entry.h>
 #include <platform/combobox.h>
 #include <platform/fonts.h>
 #include <platform/radiogroup.h>

@@ -2,8 +2,8 @@
 
 #include <metal/editions/stalmera.h>
 
-#include <metal/pages/calculation.h>
 #include <metal/pages/steel_tape.h>
+#include <metal/pattern/calculation.h>
 
 #include <QApplication>
 #include <QGroupBox>
