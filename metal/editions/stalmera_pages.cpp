@@ -1,6 +1,8 @@
 #include "stalmera.h"
 #include "stalmera_tolerances.h"
 
+#include <metal/calculation/balls.h>
+#include <metal/calculation/steel_tape.h>
 #include <metal/pages/angles.h>
 #include <metal/pages/balls.h>
 #include <metal/pages/bar_stock.h>
@@ -26,20 +28,17 @@ namespace metal {
 
 namespace {
 
-// The balls page writes its result at once, unrounded, in the extended precision of the input.
 PageDescription earlierBallsPage(const UnitWords &units)
 {
     PageDescription page = ballsPage(units);
-    page.precision = 15;
-    page.resultInDouble = false;
+    page.calculation = earlierBallsCalculation();
     return page;
 }
 
-// The tape's width items end in a tab; the lists and results go by position, as in Stalmera3.
 PageDescription earlierSteelTapePage(const UnitWords &units)
 {
     PageDescription page = steelTapePage(units);
-    page.sizeItemEnd = u"\t"_s;
+    page.calculation = earlierSteelTapeCalculation();
     return page;
 }
 

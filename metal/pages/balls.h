@@ -4,7 +4,7 @@
 
 namespace metal {
 
-// abcPage6: the mass of a number of steel balls and back.
+// The mass of a number of steel balls and back.
 PageDescription ballsPage(const UnitWords &units);
 
 } // namespace metal

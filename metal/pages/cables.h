@@ -4,9 +4,9 @@
 
 namespace metal {
 
-// abcPage41: the mass of a length of aluminium power cable by its cores, and back.
+// The mass of a length of aluminium power cable by its cores, and back.
 PageDescription aluminiumCablePage(const UnitWords &units);
-// abcPage57: the same for copper power cable.
+// The same for copper power cable.
 PageDescription copperCablePage(const UnitWords &units);
 
 } // namespace metal

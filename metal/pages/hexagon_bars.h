@@ -4,7 +4,7 @@
 
 namespace metal {
 
-// abcPage7: hot-rolled hexagonal steel bars by the size across flats.
+// Hot-rolled hexagonal steel bars by the size across flats.
 PageDescription hexagonBarPage(const UnitWords &units);
 
 } // namespace metal

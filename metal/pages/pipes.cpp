@@ -1,7 +1,6 @@
 #include "pipes.h"
 
-#include "pipe_tables.h"
-
+#include <metal/calculation/pipes.h>
 #include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
@@ -14,8 +13,6 @@ namespace metal {
 
 namespace {
 
-using namespace pipes;
-
 const QString SBoreCaption = QStringLiteral("Условный проход");
 const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
 const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
@@ -27,12 +24,6 @@ const QString SSquareWallCaption = QStringLiteral("Толщина стенки, 
 const QString SMassInTonnes = QStringLiteral("Масса, в тоннах");
 const QString SIndentedLengthInMetres = QStringLiteral("    Длина, в метрах");
 const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
-
-constexpr Kind castIronKinds[] = {
-    {u"С раструбным соединением", u"Текущий расчет: Труба чугунная, С раструбным соединением", {}, socketPipes},
-    {u"Канализационная", u"Текущий расчет: Труба чугунная, Канализационная", {}, sewerPipes},
-    {u"Фланцевая стыкосварная", u"Текущий расчет: Труба чугунная, Фланцевая стыкосварная", {}, flangedPipes},
-};
 
 // The bores of the socket-jointed pipes as the list offers them before the first kind change.
 const QStringList socketBoresAtStart = {SNotSelected, "65", "100", "150", "200", "250", "300", "400"};
@@ -75,16 +66,15 @@ void weldedDiameterChange(PatternPage &page)
 
 // The page pattern of the pipe pages measured by length: a size and its wall, the mode change
 // clearing first.
-PageDescription pipePage(const ComponentNumbers &names, std::span<const PairRow> pipes, const UnitWords &units)
+PageDescription pipePage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page;
+    PageDescription page{.calculation = calculation};
     page.names = names;
     page.layout = pipeLayout;
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
-    page.pairs = pipes;
     page.calcCaption = SComputeButtonCaption;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = headerClear;
@@ -122,9 +112,9 @@ void ComboBox43Change(PatternPage &page)
     const int position = c.sizeCombo->itemIndex();
     if (position == 0)
         pattern::writeCaption(waterGasDiameter(page), SNoWaterGasDiameter);
-    const int bore = sizeIndex(page.description(), 0, position);
+    const int bore = sizeIndex(page.calculation(), 0, position);
     if (bore >= 0) {
-        pattern::writeCaption(waterGasDiameter(page), waterGasOuterDiameters[bore].toString());
+        pattern::writeCaption(waterGasDiameter(page), waterGasOuterDiameter(bore));
         pattern::refillSubSizes(page);
     } else {
         c.subSizeCombo->setItems({SNoSelection});
@@ -192,7 +182,7 @@ void RadioGroup37Click(PatternPage &page)
     for (const char *name : socketDiameterLabels)
         page.component(name)->setVisible(kind == 0);
     // The refilled list's header item reads otherwise than the designed one.
-    QStringList bores = sizeItems(page.description(), kind);
+    QStringList bores = sizeItems(page.calculation(), kind);
     bores.front() = SNoSelection;
     c.sizeCombo->setItems(bores);
 }
@@ -200,9 +190,9 @@ void RadioGroup37Click(PatternPage &page)
 void ComboBox50Change(PatternPage &page)
 {
     const Choice choice = page.choice();
-    const int bore = sizeIndex(page.description(), choice.kind, choice.size);
+    const int bore = sizeIndex(page.calculation(), choice.kind, choice.size);
     if (choice.kind == 0 && bore >= 0)
-        pattern::writeCaption(socketDiameter(page), socketOuterDiameters[bore].toString());
+        pattern::writeCaption(socketDiameter(page), socketOuterDiameter(bore));
     pattern::refillSubSizesNotSelected(page);
 }
 
@@ -262,7 +252,7 @@ PageDescription waterGasPipePage(const UnitWords &units)
                                      .resultUnit = 193,
                                      .calcButton = 67,
                                      .clearButton = 68},
-                                    waterGasPipes, units);
+                                    waterGasPipeCalculation(), units);
     page.sizeCaption = SBoreCaption;
     page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
     page.on.modeGroupClick = RadioGroup33Click;
@@ -300,7 +290,7 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
                                      .resultUnit = 209,
                                      .calcButton = 71,
                                      .clearButton = 72},
-                                    spiralSeamPipes, units);
+                                    spiralSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = ComboBox47Change;
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
@@ -334,7 +324,7 @@ PageDescription straightSeamPipePage(const UnitWords &units)
                                      .resultUnit = 211,
                                      .calcButton = 74,
                                      .clearButton = 73},
-                                    straightSeamPipes, units);
+                                    straightSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = pattern::resetInput;
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
@@ -359,12 +349,11 @@ PageDescription castIronPipePage(const UnitWords &units)
                                      .resultUnit = 225,
                                      .calcButton = 75,
                                      .clearButton = 76},
-                                    {}, units);
+                                    castIronPipeCalculation(), units);
     // The kind group stands beside the mode group.
     page.layout.kindGroup = {16, 16, 201, 97};
     page.layout.modeGroup = {224, 16, 129, 97};
     page.kindGroupCaption = SCastIronGroupCaption;
-    page.kinds = castIronKinds;
     page.designSizeItems = socketBoresAtStart;
     page.sizeCaption = SBoreCaption;
     page.subSizeItems = {};
@@ -397,7 +386,7 @@ PageDescription squarePipePage(const UnitWords &units)
                                      .resultEdit = 84,
                                      .calcButton = 83,
                                      .clearButton = 82},
-                                    squarePipes, units);
+                                    squarePipeCalculation(), units);
     // The captions carry their units; the result's stands above its field.
     page.layout.inputEdit.width = 97;
     page.layout.resultCaption = {88, 20};

@@ -4,7 +4,7 @@
 
 namespace metal {
 
-// abcPage11: reinforcing bars by nominal diameter.
+// Reinforcing bars by nominal diameter.
 PageDescription rebarPage(const UnitWords &units);
 
 } // namespace metal

@@ -4,7 +4,7 @@
 
 namespace metal {
 
-// abcPage24: hot-rolled round steel bars by diameter, measured in running metres of bar.
+// Hot-rolled round steel bars by diameter, measured in running metres of bar.
 PageDescription roundBarPage(const UnitWords &units);
 
 } // namespace metal

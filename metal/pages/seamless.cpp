@@ -1,11 +1,11 @@
 #include "seamless.h"
 
+#include <metal/calculation/seamless.h>
 #include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
 #include <QLabel>
-#include <algorithm>
 
 namespace metal {
 
@@ -16,15 +16,6 @@ namespace {
 const QString SFirstNoteLine = QStringLiteral("Label233");
 const QString SSecondNoteLine = QStringLiteral("Label234");
 
-const SizeNote SContractualUseNote = {QStringLiteral("Применяют в договорно-правовых отношениях"),
-                                      QStringLiteral("по экономическому и научно-техническому сотрудничеству")};
-const SizeNote SBracketedSizesNote = {QStringLiteral("Размеры труб, взятые в скобки, при проекти- "),
-                                      QStringLiteral("ровании нового оборудования не применять.")};
-
-// The diameter positions that take the contractual-use note: the starred sizes and 168.
-constexpr int contractualUsePositions[] = {1,  2,  3,  5,  7,  8,  10, 11, 13, 15, 16, 18, 20,
-                                           23, 24, 30, 35, 45, 46, 47, 55, 58, 61, 64, 68};
-
 // The diameter change: the note's lines, hidden until the first diameter is chosen, show from now
 // on.
 void ComboBox44Change(PatternPage &page)
@@ -34,24 +25,7 @@ void ComboBox44Change(PatternPage &page)
     followDiameter(page);
 }
 
-// The header diameter selects the walls' header too and asks for data with the warning box.
-void Button69Click(PatternPage &page)
-{
-    if (pattern::answerSizeHeader(page)) {
-        page.host().showNoDataWarning();
-        return;
-    }
-    const PageControls &c = page.controls();
-    c.resultEdit->setText(patternResult(page.description(), page.choice(), c.inputEdit->text()));
-}
-
 } // namespace
-
-const SizeNote &sizeNote(int diameterPosition)
-{
-    return std::ranges::binary_search(contractualUsePositions, diameterPosition) ? SContractualUseNote
-                                                                                 : SBracketedSizesNote;
-}
 
 // The wall list first shows its first item, whose text stays over the new walls; the header
 // diameter leaves only the walls' header, and no diameter the walls as they are.
@@ -71,7 +45,7 @@ void followDiameter(PatternPage &page)
 PageDescription seamlessPipePage(const UnitWords &units)
 {
     using namespace seamless;
-    PageDescription page;
+    PageDescription page{.calculation = seamlessPipeCalculation()};
     page.names = {.modeGroup = 34,
                   .sizeCaption = 194,
                   .sizeCombo = 44,
@@ -105,27 +79,19 @@ PageDescription seamlessPipePage(const UnitWords &units)
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.pairs = pipeRows();
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input, ClearStep::Result};
     page.on.sizeComboChange = ComboBox44Change;
     // A wall change starts the input afresh.
     page.on.subSizeComboChange = pattern::resetInput;
-    page.on.calcButtonClick = Button69Click;
+    // The header diameter selects the walls' header too and asks for data with the warning box.
+    page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.extras = {
         {Extra::Label, "Label195", SMillimetresUnit, {136, 136}},
         {Extra::Label, "Label197", SMillimetresUnit, {312, 136}},
         {.kind = Extra::Label, .name = "Label232", .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
-        {.kind = Extra::Label,
-         .name = SFirstNoteLine,
-         .text = SBracketedSizesNote.first,
-         .at = {104, 168},
-         .visible = false},
-        {.kind = Extra::Label,
-         .name = SSecondNoteLine,
-         .text = SBracketedSizesNote.second,
-         .at = {32, 184},
-         .visible = false},
+        {.kind = Extra::Label, .name = SFirstNoteLine, .text = sizeNote(-1).first, .at = {104, 168}, .visible = false},
+        {.kind = Extra::Label, .name = SSecondNoteLine, .text = sizeNote(-1).second, .at = {32, 184}, .visible = false},
     };
     page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
                      Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};

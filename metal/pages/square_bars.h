@@ -4,9 +4,9 @@
 
 namespace metal {
 
-// abcPage25: ordinary square steel bars by side; a note tells the chosen side's precision class.
+// Ordinary square steel bars by side; a note tells the chosen side's precision class.
 PageDescription ordinarySquarePage(const UnitWords &units);
-// abcPage26: calibrated square steel bars by side, with the same note.
+// Calibrated square steel bars by side, with the same note.
 PageDescription calibratedSquarePage(const UnitWords &units);
 
 } // namespace metal

@@ -4,7 +4,7 @@
 
 namespace metal {
 
-// abcPage8: hot-rolled steel strip by width and thickness. A width picked from the list brings its
+// Hot-rolled steel strip by width and thickness. A width picked from the list brings its
 // thicknesses and clears the page; a calculation with neither chosen asks the user first.
 PageDescription stripPage(const UnitWords &units);
 

@@ -2,15 +2,12 @@
 
 #include "nonferrous.h"
 
+#include <metal/calculation/wires.h>
 #include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
-#include <platform/numbers.h>
 
 namespace metal {
-
-namespace fp = platform::fp;
-using platform::parseInput;
 
 namespace {
 
@@ -20,83 +17,6 @@ const QString SThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
 const QString SSectionCaption = QStringLiteral("Плащадь сечения:");
 const QString SSectionUnit = QStringLiteral("мм2");
 const QString SThermocoupleStatus = QStringLiteral("Текущий расчет: Термоэлектродная проволока  ");
-
-// Densities (g/cm³) of the grades.
-constexpr Grade brassWireGrades[] = {
-    {u"латунь марки ЛС59", 8.5L},
-    {u"латунь марки Л80", 8.66L},
-    {u"латунь марки Л68", 8.6L},
-    {u"латунь марки Л63", 8.43L},
-};
-constexpr Grade alloyGrades[] = {
-    {u"Хромель Т", 8.72L},
-    {u"Алюмель", 8.67L},
-    {u"Копель", 8.9L},
-};
-constexpr Grade thermocoupleGrades[] = {
-    {u"Медь марки М1Е", 8.88L},
-    {u"Копель марки МНМц43-0,5", 8.94L},
-};
-
-// The diameters in mm of the lists, some with blanks around them.
-constexpr QStringView brassDiameters[] = {
-    u"0,10", u"0,11", u"0,12", u"0,14", u"0,15", u"0,16", u"0,17", u"0,18", u"0,20", u"0,22", u"0,24", u"0,25", u"0,28",
-    u"0,30", u"0,32", u"0,35", u"0,36", u"0,40", u"0,45", u"0,50", u"0,56", u"0,60", u"0,63", u"0,70", u"0,75", u"0,80",
-    u"0,90", u"1,00", u"1,10", u"1,20", u"1,25", u"1,30", u"1,40", u"1,50", u"1,60", u"1,70", u"1,80", u"1,90", u"2,00",
-    u"2,15", u"2,20", u"2,30", u"2,40", u"2,50", u"2,60", u"2,80", u"3,00", u"3,10", u"3,20", u"3,40", u"3,50", u"3,60",
-    u"3,70", u"3,80", u"4,00", u"4,20", u"4,50", u"4,70", u"4,80", u"5,00", u"5,20", u"5,30", u"6,50", u"5,60", u"6,00",
-    u"6,30", u"6,50", u"7,00", u"7,50", u"8,00", u"8,50", u"9,00", u"9,50", u"10,0", u"11,0", u"12,0",
-};
-
-constexpr QStringView constantanDiameters[] = {
-    u"0,020", u"0,025", u"0,030", u"0,040 ", u"0,050 ", u"0,060 ", u"0,070 ", u"0,080 ", u"0,090", u"0,10 ", u"0,12 ",
-    u"0,14 ", u"0,15 ", u"0,16 ", u"0,18 ",  u"0,20 ",  u"0,22 ",  u"0,25 ",  u"0,28 ",  u"0,30 ", u"0,33 ", u"0,35 ",
-    u"0,38 ", u"0,40 ", u"0,45",  u"0,50",   u"0,55",   u"0,60",   u"0,65",   u"0,70",   u"0,75",  u"0,80",  u"0,85",
-    u"0,90",  u"1,00",  u"1,10",  u"1,20",   u"1,30",   u"1,40",   u"1,50",   u"1,60",   u"1,70",  u"1,80",  u"1,90",
-    u"2,00",  u"2,25",  u"2,50",  u"2,75",   u"3,00",   u"3,50",   u"4,00",   u"4,50",   u"5,00",
-};
-
-constexpr QStringView alloyDiameters[] = {
-    u"0,2", u"0,3", u"0,5 ", u"0,7", u"1,2", u"1,5", u"3,2", u"5,0",
-};
-
-constexpr QStringView tinZincBronzeDiameters[] = {
-    u"0,10", u"0,12", u"0,16", u"0,18", u"0,20", u"0,22", u"0,24", u"0,26", u"0,28",  u"0,30",  u"0,32",
-    u"0,35", u"0,40", u"0,45", u"0,50", u"0,55", u"0,60", u"0,65", u"0,70", u"0,75",  u"0,80",  u"0,90",
-    u"1,00", u"1,10", u"1,20", u"1,30", u"1,40", u"1,50", u"1,60", u"1,80", u"2,00",  u"2,20",  u"2,50",
-    u"2,80", u"3,00", u"3,20", u"3,50", u"4,00", u"4,20", u"4,50", u"5,00", u"5,10",  u"5,20",  u"5,50",
-    u"6,00", u"6,50", u"7,00", u"7,50", u"8,00", u"8,50", u"9,00", u"9,50", u"10,00", u"11,00", u"12,00",
-};
-
-constexpr QStringView siliconManganeseBronzeDiameters[] = {
-    u"0,10", u"0,12", u"0,15", u"0,18", u"0,20", u"0,25", u"0,30", u"0,35", u"0,40", u"0,45", u"0,50",
-    u"0,55", u"0,60", u"0,65", u"0,70", u"0,75", u"0,80", u"0,85", u"0,90", u"0,95", u"1,0",  u"1,1",
-    u"1,2",  u"1,3",  u"1,4",  u"1,5",  u"1,6",  u"1,7",  u"1,8",  u"2,0",  u"2,2",  u"2,3",  u"2,4",
-    u"2,5",  u"2,6",  u"2,8",  u"3,0",  u"3,2",  u"3,5",  u"3,8",  u"4,0",  u"4,2",  u"4,5",  u"4,8",
-    u"5,0",  u"5,5",  u"6,0",  u"6,5",  u"7,0",  u"7,5",  u"8,0",  u"8,5",  u"9,0",  u"9,5",  u"10,0",
-};
-
-constexpr QStringView berylliumBronzeDiameters[] = {
-    u"0,06", u"0,08", u"0,10", u"0,12",  u"0,14",  u"0,15",  u"0,16", u"0,20", u"0,22", u"0,25", u"0,30",
-    u"0,35", u"0,40", u"0,45", u"0,50",  u"0,55",  u"0,60",  u"0,63", u"0,65", u"0,70", u"0,80", u"0,90",
-    u"1,00", u"1,10", u"1,20", u"1,30",  u"1,40",  u"1,50",  u"1,60", u"1,70", u"1,80", u"2,00", u"2,20",
-    u"2,30", u"2,40", u"2,50", u"2,60",  u"2,70",  u"2,80",  u"3,00", u"3,20", u"3,50", u"3,60", u"3,80",
-    u"4,00", u"4,20", u"4,25", u"4,50",  u"5,00",  u"5,50",  u"5,60", u"6,00", u"6,30", u"6,50", u"7,00",
-    u"7,50", u"8,00", u"9,00", u"10,00", u"11,00", u"12,00",
-};
-
-constexpr QStringView thermocoupleDiameters[] = {
-    u"0,2",
-    u"0,3",
-    u"0,4",
-    u"0,5",
-};
-
-constexpr QStringView nickelSilverDiameters[] = {
-    u"0,10", u"0,15", u"0,20", u"0,25", u"0,30", u"0,40", u"0,50", u"0,60", u"0,70", u"0,80",
-    u"0,90", u"1,00", u"1,10", u"1,20", u"1,30", u"1,40", u"1,50", u"1,60", u"1,80", u"2,00",
-    u"2,20", u"2,50", u"2,80", u"3,00", u"3,50", u"4,00", u"4,50", u"5,00",
-};
 
 // The components of a wire's cross-section inside the result box: its field, caption and unit.
 struct Section {
@@ -108,10 +28,10 @@ struct Section {
 QString editName(int number) { return QStringLiteral("Edit%1").arg(number); }
 
 // The wire pages: the diameter in mm beside the list, lengths in thousands of metres.
-PageDescription wirePage(const ComponentNumbers &names, std::span<const QStringView> diameters, int sizeUnit,
+PageDescription wirePage(const ComponentNumbers &names, const Calculation &calculation, int sizeUnit,
                          const QString &sizeUnitText, const UnitWords &units)
 {
-    PageDescription page = formulaPage(names, wireFormula, diameters, sizeUnit, sizeUnitText);
+    PageDescription page = formulaPage(names, calculation, sizeUnit, sizeUnitText);
     page.modeItems = {SMassByLength, SLengthByMassVariant};
     page.words = {SLengthCaption, SThousandMetresUnit, SMassCaption, units.kilograms};
     page.sizeCaption = SWireDiameterCaption;
@@ -176,27 +96,11 @@ void Button109Click(PatternPage &page)
     }
     writeSection(page, section, 3, true);
     const PageControls &c = page.controls();
-    const long double mass = *formulaValue(page.description(), page.choice(), c.sizeCombo->text(), c.inputEdit->text());
+    const long double mass = *formulaValue(page.calculation(), page.choice(), c.sizeCombo->text(), c.inputEdit->text());
     c.resultEdit->setText(resultText(mass, 4, true));
 }
 
 } // namespace
-
-long double wireSection(const QString &diameter)
-{
-    const long double half = fp::div(parseInput(diameter), 2);
-    return fp::mul(fp::mul(half, half), FormulaPi);
-}
-
-long double wireFormula(int mode, const QString &diameter, const QString &input, long double density)
-{
-    if (mode == 0) {
-        const long double perThousandMetres = fp::mul(wireSection(diameter), density);
-        return fp::mul(parseInput(input), perThousandMetres);
-    }
-    const long double mass = parseInput(input);
-    return fp::div(mass, fp::mul(wireSection(diameter), density));
-}
 
 PageDescription brassWirePage(const UnitWords &units)
 {
@@ -214,10 +118,9 @@ PageDescription brassWirePage(const UnitWords &units)
                                      .resultUnit = 253,
                                      .calcButton = 80,
                                      .clearButton = 79},
-                                    brassDiameters, 240, SMillimetresUnit, units);
+                                    brassWireCalculation(), 240, SMillimetresUnit, units);
     page.gradeCaption = SBrassGradeCaption;
     page.gradeText = SBrassGradeChoice;
-    page.grades = brassWireGrades;
     page.sizeCaption = QStringLiteral("Размер проволоки");
     return page;
 }
@@ -236,9 +139,8 @@ PageDescription constantanWirePage(const UnitWords &units)
                                      .resultUnit = 288,
                                      .calcButton = 92,
                                      .clearButton = 91},
-                                    constantanDiameters, 284, SMillimetresUnit, units);
+                                    constantanWireCalculation(), 284, SMillimetresUnit, units);
     page.sizeText = page.clearText = SYourChoice;
-    page.density = 8.9L;
     return page;
 }
 
@@ -258,10 +160,9 @@ PageDescription alloyWirePage(const UnitWords &units)
                                      .resultUnit = 293,
                                      .calcButton = 94,
                                      .clearButton = 93},
-                                    alloyDiameters, 295, SMillimetresUnit, units);
+                                    alloyWireCalculation(), 295, SMillimetresUnit, units);
     page.gradeCaption = QStringLiteral("Марка сплава:");
     page.gradeText = QStringLiteral("Ваш выбор сплава");
-    page.grades = alloyGrades;
     return page;
 }
 
@@ -279,8 +180,7 @@ PageDescription tinZincBronzeWirePage(const UnitWords &units)
                                      .resultUnit = 315,
                                      .calcButton = 101,
                                      .clearButton = 102},
-                                    tinZincBronzeDiameters, 7, SMillimetresUnit, units);
-    page.density = 8.71L;
+                                    tinZincBronzeWireCalculation(), 7, SMillimetresUnit, units);
     addSection(page, {104, 316, 317});
     return page;
 }
@@ -299,8 +199,7 @@ PageDescription siliconManganeseBronzeWirePage(const UnitWords &units)
                                      .resultUnit = 322,
                                      .calcButton = 103,
                                      .clearButton = 104},
-                                    siliconManganeseBronzeDiameters, 355, SMillimetres, units);
-    page.density = 8.47L;
+                                    siliconManganeseBronzeWireCalculation(), 355, SMillimetres, units);
     addSection(page, {107, 323, 324});
     return page;
 }
@@ -319,8 +218,7 @@ PageDescription berylliumBronzeWirePage(const UnitWords &units)
                                      .resultUnit = 329,
                                      .calcButton = 105,
                                      .clearButton = 106},
-                                    berylliumBronzeDiameters, 354, SMillimetres, units);
-    page.density = 8.2L;
+                                    berylliumBronzeWireCalculation(), 354, SMillimetres, units);
     addSection(page, {110, 330, 331});
     return page;
 }
@@ -341,10 +239,9 @@ PageDescription thermocoupleWirePage(const UnitWords &units)
                                      .resultUnit = 336,
                                      .calcButton = 107,
                                      .clearButton = 108},
-                                    thermocoupleDiameters, 356, SMillimetres, units);
+                                    thermocoupleWireCalculation(), 356, SMillimetres, units);
     page.gradeCaption = QStringLiteral("Марка материала:");
     page.gradeText = QStringLiteral("Выбор марки материала");
-    page.grades = thermocoupleGrades;
     addSection(page, {113, 337, 338});
     // The grade stays through the clear and the mode change.
     page.clearSteps.removeOne(ClearStep::GradeText);
@@ -370,8 +267,7 @@ PageDescription nickelSilverWirePage(const UnitWords &units)
                                      .resultUnit = 344,
                                      .calcButton = 109,
                                      .clearButton = 110},
-                                    nickelSilverDiameters, 357, SMillimetresUnit, units);
-    page.density = 8.7L;
+                                    nickelSilverWireCalculation(), 357, SMillimetresUnit, units);
     addSection(page, {116, 345, 346});
     page.on.calcButtonClick = Button109Click;
     return page;

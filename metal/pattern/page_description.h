@@ -1,7 +1,8 @@
 #pragma once
 
-#include "page_tables.h"
 #include "page_texts.h"
+
+#include <metal/calculation/calculation.h>
 
 #include <QColor>
 #include <QList>
@@ -143,64 +144,42 @@ struct Extra {
     Handler onEnter = {}; // an edit receiving the focus
 };
 
-// A calculator page as data: its components, texts, lists and tables, and the ways in which it
-// departs from the page pattern. The defaults are the pattern.
+// A calculator page as data: what it computes, its components, texts and lists, and the ways in
+// which it departs from the page pattern. The defaults are the pattern.
 struct PageDescription {
-    ComponentNumbers names;
-    Layout layout;
+    Calculation calculation = {};
+    ComponentNumbers names = {};
+    Layout layout = {};
 
     // Captions and the texts the controls start with.
     QString modeGroupCaption = SModeGroupCaption;
     QStringList modeItems = {SMassByLength, SLengthByMass};
-    ModeWords words;
-    ModeWords designWords; // the captions at start where they differ from `words` (empty: as `words`)
-    QString kindGroupCaption;
-    QString gradeCaption;
-    QString gradeText;
-    QString sizeCaption;
+    ModeWords words = {};
+    ModeWords designWords = {}; // the captions at start where they differ from `words` (empty: as `words`)
+    QString kindGroupCaption = {};
+    QString gradeCaption = {};
+    QString gradeText = {};
+    QString sizeCaption = {};
     QString sizeText = SNotSelected;
-    QStringList designSizeItems; // the size list's items at start where they differ from its table's
-    QString subSizeCaption;
+    QStringList designSizeItems = {}; // the size list's items at start where they differ from its table's
+    QString subSizeCaption = {};
     QString subSizeText = SNotSelected;
     QStringList subSizeItems = {SNotSelected}; // the second list's items until a size refills it
     QString resultBoxCaption = SResultBoxCaption;
-    QString resultText; // the result's text at start and after a clear
+    QString resultText = {}; // the result's text at start and after a clear
     bool resultReadOnly = false;
     QString calcCaption = SCalcButtonCaption;
     QString clearCaption = SClearButtonCaption;
-
-    // The lists and the tables behind them: one list of sizes or the rows of the size pairs, or per
-    // kind of the kind group; the grades with their densities.
-    std::span<const Row> sizes;
-    std::span<const PairRow> pairs;
-    std::span<const Kind> kinds;
-    std::span<const Grade> grades;
-    bool sizeHeader = true;    // the size list begins with SNotSelected
-    bool subSizeHeader = true; // a refilled second list begins with SNoSelection
-    // A formula page instead: the size is the number its list's text shows (an item of
-    // `designSizeItems` or typed); its result is the formula of that size, the input and the chosen
-    // grade's density, or `density` on a page without grades.
-    Formula formula = nullptr;
-    long double density = 0;
-    QString sizeItemEnd; // ends every size item but the header (a tab in an earlier edition)
-
-    // The calculation: each mode's rule on the chosen row, the result's precision and the text
-    // written when no valid size (on a formula page with grades: no grade) is chosen.
-    Rule massRule = byMassFactor;
-    Rule reverseRule = byReverseFactor;
-    int precision = 15;          // significant digits of the result
-    bool resultInDouble = false; // the result is kept in double precision
-    QString noChoiceText = SNoSelection;
 
     ModeClear modeClear = ModeClear::AfterCaptions;
     QList<ClearStep> clearSteps = {ClearStep::SizeText, ClearStep::Result, ClearStep::Input};
     QString clearText = SNoSelection; // what the clear writes into the lists
 
-    Slots on;
+    Slots on = {};
     // The status line's text while the mouse is over the page, where the page composes it; empty:
     // the kind's text on a page with kinds, else the edition's.
-    std::function<QString(const PatternPage &page)> statusText;
-    QList<Extra> extras;
+    std::function<QString(const PatternPage &page)> statusText = {};
+    QList<Extra> extras = {};
     QList<Focus> tabOrder = {Focus::SizeCombo,   Focus::InputEdit,  Focus::ResultEdit,
                              Focus::ClearButton, Focus::CalcButton, Focus::ModeGroup};
 };

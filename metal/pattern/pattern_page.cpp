@@ -67,8 +67,8 @@ QString PatternPage::statusText() const
 {
     if (description().statusText)
         return description().statusText(*this);
-    if (!description().kinds.empty())
-        return description().kinds[choice().kind].statusText.toString();
+    if (const auto *kinds = std::get_if<std::span<const Kind>>(&calculation().table))
+        return (*kinds)[choice().kind].statusText.toString();
     return CalcPage::statusText();
 }
 
@@ -103,7 +103,7 @@ void PatternPage::buildContents()
 
     if (n.kindGroup) {
         QStringList items;
-        for (const Kind &kind : d.kinds)
+        for (const Kind &kind : std::get<std::span<const Kind>>(d.calculation.table))
             items << kind.item.toString();
         c.kindGroup =
             new platform::RadioGroup(componentName("RadioGroup", n.kindGroup), d.kindGroupCaption, items, 0, this);
@@ -117,17 +117,14 @@ void PatternPage::buildContents()
     if (n.gradeCombo) {
         label(n.gradeCaption, d.gradeCaption, at.gradeCaption, this);
         c.gradeCombo = new platform::ComboBox(componentName("ComboBox", n.gradeCombo), this);
-        QStringList grades;
-        for (const Grade &grade : d.grades)
-            grades << grade.item.toString();
-        c.gradeCombo->setItems(grades);
+        c.gradeCombo->setItems(gradeItems(d.calculation));
         c.gradeCombo->setText(d.gradeText);
         place(c.gradeCombo, at.gradeCombo);
     }
 
     label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
     c.sizeCombo = new platform::ComboBox(componentName("ComboBox", n.sizeCombo), this);
-    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d, 0) : d.designSizeItems);
+    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d.calculation, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
     place(c.sizeCombo, at.sizeCombo);
 
@@ -344,7 +341,7 @@ void modeGroupClick(PatternPage &page)
 void kindGroupClick(PatternPage &page)
 {
     page.host().setInfoText(page.statusText());
-    page.controls().sizeCombo->setItems(sizeItems(page.description(), page.choice().kind));
+    page.controls().sizeCombo->setItems(sizeItems(page.calculation(), page.choice().kind));
     clickClear(page);
 }
 
@@ -354,9 +351,9 @@ void refillSubSizes(PatternPage &page)
 {
     const PageControls &c = page.controls();
     const Choice choice = page.choice();
-    if (!c.subSizeCombo || sizeIndex(page.description(), choice.kind, choice.size) < 0)
+    if (!c.subSizeCombo || sizeIndex(page.calculation(), choice.kind, choice.size) < 0)
         return;
-    c.subSizeCombo->setItems(subSizeItems(page.description(), choice.kind, choice.size));
+    c.subSizeCombo->setItems(subSizeItems(page.calculation(), choice.kind, choice.size));
 }
 
 void refillSubSizesNotSelected(PatternPage &page)
@@ -383,7 +380,7 @@ bool answerSizeHeader(PatternPage &page, HeaderBy subSizeHeader)
         c.subSizeCombo->setText(SNotSelected);
     else
         c.subSizeCombo->setItemIndex(0);
-    c.resultEdit->setText(page.description().noChoiceText);
+    c.resultEdit->setText(page.calculation().noChoiceText);
     return true;
 }
 
@@ -398,10 +395,11 @@ void warnAtSizeHeader(PatternPage &page)
 // A formula page computes from its size list's text, the others from the positions.
 void calcButtonClick(PatternPage &page)
 {
-    const PageDescription &d = page.description();
+    const Calculation &calculation = page.calculation();
     const PageControls &c = page.controls();
-    c.resultEdit->setText(d.formula ? formulaResult(d, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
-                                    : patternResult(d, page.choice(), c.inputEdit->text()));
+    c.resultEdit->setText(std::holds_alternative<SizeFormula>(calculation.table)
+                              ? formulaResult(calculation, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
+                              : patternResult(calculation, page.choice(), c.inputEdit->text()));
 }
 
 // Sets texts and header items only: the lists keep their items and, but for a header step, their

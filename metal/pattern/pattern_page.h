@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation.h"
+#include "page_description.h"
 #include "page_entry.h"
 
 #include <optional>
@@ -45,6 +45,7 @@ public:
 
     // Described on the first request.
     const PageDescription &description() const;
+    const Calculation &calculation() const { return description().calculation; }
     // The controls, once built.
     const PageControls &controls() const { return controls_; }
     // The positions the calculation reads.

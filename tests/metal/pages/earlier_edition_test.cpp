@@ -1,5 +1,5 @@
+#include "metal/texts.h"
 #include "page_controls.h"
-#include "texts.h"
 
 #include <metal/editions/stalmera.h>
 #include <metal/editions/stalmera_tolerances.h>

@@ -3,7 +3,6 @@
 #include <metal/editions/stalmera.h>
 
 #include <metal/pages/steel_tape.h>
-#include <metal/pattern/calculation.h>
 
 #include <QApplication>
 #include <QGroupBox>
