@@ -2,6 +2,7 @@
 
 #include "taboutbox.h"
 
+#include <metal/pattern/pattern_page.h>
 #include <platform/boxes.h>
 #include <platform/button.h>
 #include <platform/clock.h>
@@ -18,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -149,9 +151,10 @@ void TForm5::createStartPage()
 void TForm5::createPages()
 {
     for (const PageEntry &entry : edition_.pages) {
-        CalcPage *page = createPage(entry, edition_.units, *this, frame_);
+        PatternPage *page = createPage(entry, edition_.units, *this, frame_);
         page->onMouseMove.bind([this, page] { setInfoText(page->statusText()); });
         frame_->addPage(page);
+        pages_ << page;
     }
     frame_->setStartPage(startPage_);
 }
@@ -181,9 +184,21 @@ void TForm5::setInfoText(const QString &text) { infoPanel_->setText(text); }
 
 void TForm5::showNoDataWarning() { platform::messageBoxes().showWarning(edition_.warningTitle, NoCalcData); }
 
-CalcPage *TForm5::calcPage(int number) const
+PatternPage *TForm5::pageBuiltBy(PageBuilder build) const
 {
-    return frame_->findChild<CalcPage *>(QStringLiteral("abcPage%1").arg(number), Qt::FindDirectChildrenOnly);
+    for (PatternPage *page : pages_) {
+        if (page->builder() == build)
+            return page;
+    }
+    return nullptr;
+}
+
+void TForm5::showDialog(DialogMaker make)
+{
+    std::unique_ptr<QDialog> &dialog = dialogs_[make];
+    if (!dialog)
+        dialog = make();
+    dialog->exec();
 }
 
 void TForm5::ShowPage(platform::Page *page) { frame_->setActivePage(page); }

@@ -12,19 +12,16 @@ const QString SNailDiameterCaption = QStringLiteral("Диаметр, мм.");
 const QString SNailLengthCaption = QStringLiteral("Длина, мм");
 const QString SThreadDiameterCaption = QStringLiteral("Диаметр резьбы, мм.");
 
-constexpr int NailsPageNumber = 28;
-
 // The nails page's diameter change, which the nut pages' size lists raise too: whichever list
 // raised it, it clears the nails page and offers the lengths of the nails diameter chosen there.
 void ComboBox35Change(PatternPage &page)
 {
-    auto *nailsPage =
-        page.number() == NailsPageNumber ? &page : dynamic_cast<PatternPage *>(page.host().calcPage(NailsPageNumber));
-    if (!nailsPage)
+    PatternPage *nails = page.host().pageBuiltBy(nailsPage);
+    if (!nails)
         return;
-    nailsPage->ensureBuilt();
-    pattern::clickClear(*nailsPage);
-    pattern::refillSubSizes(*nailsPage);
+    nails->ensureBuilt();
+    pattern::clickClear(*nails);
+    pattern::refillSubSizes(*nails);
 }
 
 // The two nut pages differ only in their components' names and their tables.

@@ -47,7 +47,7 @@ ModeWords countWords(const UnitWords &units, const QString &pieces)
     return {SCountCaption, pieces, SMassCaption, units.kilograms};
 }
 
-CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
+PatternPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
 {
     return new PatternPage(entry, units, host, parent);
 }

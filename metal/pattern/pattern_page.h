@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc_page.h"
 #include "page_description.h"
 #include "page_entry.h"
 
@@ -42,6 +43,7 @@ public:
     PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
     QString statusText() const override;
+    PageBuilder builder() const { return build_; }
 
     // Described on the first request.
     const PageDescription &description() const;
@@ -74,6 +76,10 @@ private:
     mutable std::optional<PageDescription> description_;
     PageControls controls_;
 };
+
+// Creates the page cheaply, in `parent`: its description, controls and tables are built on its first
+// showing.
+PatternPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
 // The pattern's handlers and the steps they are made of, on which a page's own handlers build.
 namespace pattern {

@@ -293,7 +293,8 @@ TEST(NutPages, ThreadChoiceClearsTheNailsPageAndItsLengthChoice)
 TEST(NutPages, ThreadChoiceBuildsTheNailsPageNotYetShown)
 {
     PageDriver nuts(49);
-    std::unique_ptr<metal::CalcPage> nailsPage(metal::createPage(pageEntry(28), metal::stalmera3().units, nuts.host));
+    std::unique_ptr<metal::PatternPage> nailsPage(
+        metal::createPage(pageEntry(28), metal::stalmera3().units, nuts.host));
     nuts.host.pages << nailsPage.get();
     ASSERT_FALSE(nailsPage->isBuilt());
     nuts.pick("ComboBox67", 2);
