@@ -14,6 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 PageDescription earlierBallsPage(const UnitWords &units)
@@ -37,7 +39,7 @@ std::unique_ptr<QDialog> tolerancesDialog() { return std::make_unique<TForm1>();
 PageDescription earlierSeamlessPipePage(const UnitWords &units)
 {
     PageDescription page = seamlessPipePage(units);
-    page.layout.modeGroup.left = 16;
+    page.layout[ModeGroup].left = 16;
     page.on.sizeComboChange = seamless::followDiameter;
     for (Extra &extra : page.extras)
         extra.visible = true;

@@ -7,6 +7,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SFlangeWidthCaption = QStringLiteral("Ширина полки, мм.");
@@ -16,20 +18,11 @@ PageDescription anglePage(const ComponentNumbers &names, const Calculation &calc
 {
     PageDescription page{.calculation = calculation};
     page.names = names;
-    page.layout = {.modeGroup = {16, 16, 321, 105},
-                   .sizeCaption = {32, 128},
-                   .sizeCombo = {24, 144, 113},
-                   .subSizeCaption = {208, 128},
-                   .subSizeCombo = {208, 144, 105},
-                   .inputCaption = {88, 192},
-                   .inputEdit = {136, 184, 73},
-                   .inputUnit = {224, 192},
-                   .resultBox = {32, 224, 321, 97},
-                   .resultCaption = {24, 32},
-                   .resultEdit = {24, 56, 121},
-                   .resultUnit = {160, 64},
-                   .calcButton = {152, 336, 75, 25},
-                   .clearButton = {248, 336, 75, 25}};
+    page.layout = {{ModeGroup, {16, 16, 321, 105}},  {SizeCaption, {32, 128}},         {SizeCombo, {24, 144, 113}},
+                   {SubSizeCaption, {208, 128}},     {SubSizeCombo, {208, 144, 105}},  {InputCaption, {88, 192}},
+                   {InputEdit, {136, 184, 73}},      {InputUnit, {224, 192}},          {ResultBox, {32, 224, 321, 97}},
+                   {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},      {ResultUnit, {160, 64}},
+                   {CalcButton, {152, 336, 75, 25}}, {ClearButton, {248, 336, 75, 25}}};
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SFlangeWidthCaption;
@@ -37,8 +30,7 @@ PageDescription anglePage(const ComponentNumbers &names, const Calculation &calc
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
     page.clearText = SNotSelected;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
@@ -66,43 +58,42 @@ void ComboBox28Change(PatternPage &page)
 
 PageDescription equalAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage({.modeGroup = 18,
-                                      .sizeCaption = 88,
-                                      .sizeCombo = 19,
-                                      .subSizeCaption = 87,
-                                      .subSizeCombo = 18,
-                                      .inputCaption = 89,
-                                      .inputEdit = 33,
-                                      .inputUnit = 90,
-                                      .resultBox = 17,
-                                      .resultCaption = 91,
-                                      .resultEdit = 34,
-                                      .resultUnit = 92,
-                                      .calcButton = 35,
-                                      .clearButton = 36},
+    PageDescription page = anglePage({{ModeGroup, 18},
+                                      {SizeCaption, 88},
+                                      {SizeCombo, 19},
+                                      {SubSizeCaption, 87},
+                                      {SubSizeCombo, 18},
+                                      {InputCaption, 89},
+                                      {InputEdit, 33},
+                                      {InputUnit, 90},
+                                      {ResultBox, 17},
+                                      {ResultCaption, 91},
+                                      {ResultEdit, 34},
+                                      {ResultUnit, 92},
+                                      {CalcButton, 35},
+                                      {ClearButton, 36}},
                                      equalAngleCalculation(), units);
     page.on.sizeComboChange = ComboBox19Change;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SubSizeCombo, Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton,   Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SubSizeCombo, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
 PageDescription unequalAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage({.modeGroup = 22,
-                                      .sizeCaption = 111,
-                                      .sizeCombo = 26,
-                                      .subSizeCaption = 112,
-                                      .subSizeCombo = 27,
-                                      .inputCaption = 113,
-                                      .inputEdit = 41,
-                                      .inputUnit = 114,
-                                      .resultBox = 21,
-                                      .resultCaption = 115,
-                                      .resultEdit = 42,
-                                      .resultUnit = 116,
-                                      .calcButton = 43,
-                                      .clearButton = 44},
+    PageDescription page = anglePage({{ModeGroup, 22},
+                                      {SizeCaption, 111},
+                                      {SizeCombo, 26},
+                                      {SubSizeCaption, 112},
+                                      {SubSizeCombo, 27},
+                                      {InputCaption, 113},
+                                      {InputEdit, 41},
+                                      {InputUnit, 114},
+                                      {ResultBox, 21},
+                                      {ResultCaption, 115},
+                                      {ResultEdit, 42},
+                                      {ResultUnit, 116},
+                                      {CalcButton, 43},
+                                      {ClearButton, 44}},
                                      unequalAngleCalculation(), units);
     // The thicknesses come in when a size is picked, not when one is typed.
     page.on.sizeComboClick = pattern::refillSubSizes;
@@ -112,20 +103,20 @@ PageDescription unequalAnglePage(const UnitWords &units)
 
 PageDescription bentAnglePage(const UnitWords &units)
 {
-    PageDescription page = anglePage({.modeGroup = 23,
-                                      .sizeCaption = 117,
-                                      .sizeCombo = 28,
-                                      .subSizeCaption = 118,
-                                      .subSizeCombo = 29,
-                                      .inputCaption = 119,
-                                      .inputEdit = 43,
-                                      .inputUnit = 120,
-                                      .resultBox = 22,
-                                      .resultCaption = 121,
-                                      .resultEdit = 44,
-                                      .resultUnit = 122,
-                                      .calcButton = 45,
-                                      .clearButton = 46},
+    PageDescription page = anglePage({{ModeGroup, 23},
+                                      {SizeCaption, 117},
+                                      {SizeCombo, 28},
+                                      {SubSizeCaption, 118},
+                                      {SubSizeCombo, 29},
+                                      {InputCaption, 119},
+                                      {InputEdit, 43},
+                                      {InputUnit, 120},
+                                      {ResultBox, 22},
+                                      {ResultCaption, 121},
+                                      {ResultEdit, 44},
+                                      {ResultUnit, 122},
+                                      {CalcButton, 45},
+                                      {ClearButton, 46}},
                                      bentAngleCalculation(), units);
     page.on.sizeComboChange = ComboBox28Change;
     page.clearSteps = {ClearStep::SubSizeText, ClearStep::SizeText, ClearStep::Input, ClearStep::Result};

@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SBallDiameterCaption = QStringLiteral("Номинальный диаметр, мм.:");
@@ -13,22 +15,13 @@ const QString SBallDiameterCaption = QStringLiteral("Номинальный ди
 PageDescription ballsPage(const UnitWords &units)
 {
     PageDescription page{.calculation = ballsCalculation()};
-    page.names = {.modeGroup = 7,
-                  .sizeCaption = 27,
-                  .sizeCombo = 6,
-                  .inputCaption = 28,
-                  .inputEdit = 11,
-                  .inputUnit = 29,
-                  .resultBox = 6,
-                  .resultCaption = 30,
-                  .resultEdit = 12,
-                  .resultUnit = 31,
-                  .calcButton = 12,
-                  .clearButton = 13};
+    page.names = {{ModeGroup, 7},   {SizeCaption, 27}, {SizeCombo, 6},   {InputCaption, 28},
+                  {InputEdit, 11},  {InputUnit, 29},   {ResultBox, 6},   {ResultCaption, 30},
+                  {ResultEdit, 12}, {ResultUnit, 31},  {CalcButton, 12}, {ClearButton, 13}};
     // The long size caption pushes the input to the right.
     Layout &at = page.layout;
-    at.inputCaption.left = at.inputEdit.left = 184;
-    at.inputUnit.left = 256;
+    at[InputCaption].left = at[InputEdit].left = 184;
+    at[InputUnit].left = 256;
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.modeItems = {SMassByCount, SCountByMass};
     page.words = countWords(units, SPiecesUnit);

@@ -5,6 +5,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SSquareSideCaption = QStringLiteral("Сторона квадрата:");
@@ -17,18 +19,11 @@ PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeC
 {
     PageDescription page{.calculation = calculation};
     page.names = names;
-    page.layout = {.modeGroup = {24, 16, 321, 105},
-                   .sizeCaption = {64, 144},
-                   .sizeCombo = {56, 160, 89},
-                   .inputCaption = {216, 144},
-                   .inputEdit = {200, 160, 65},
-                   .inputUnit = {272, 168},
-                   .resultBox = {24, 208, 321, 105},
-                   .resultCaption = {48, 64},
-                   .resultEdit = {96, 56, 121},
-                   .resultUnit = {232, 64},
-                   .calcButton = {176, 328, 75, 25},
-                   .clearButton = {264, 328, 75, 25}};
+    page.layout = {
+        {ModeGroup, {24, 16, 321, 105}},  {SizeCaption, {64, 144}},         {SizeCombo, {56, 160, 89}},
+        {InputCaption, {216, 144}},       {InputEdit, {200, 160, 65}},      {InputUnit, {272, 168}},
+        {ResultBox, {24, 208, 321, 105}}, {ResultCaption, {48, 64}},        {ResultEdit, {96, 56, 121}},
+        {ResultUnit, {232, 64}},          {CalcButton, {176, 328, 75, 25}}, {ClearButton, {264, 328, 75, 25}}};
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = sizeCaption;
@@ -37,8 +32,7 @@ PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeC
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::Input, ClearStep::Result, ClearStep::SizeHeader};
     page.on.sizeComboChange = pattern::resetInput;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
@@ -46,35 +40,35 @@ PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeC
 
 PageDescription squareBarStockPage(const UnitWords &units)
 {
-    return barStockPage({.modeGroup = 29,
-                         .sizeCaption = 164,
-                         .sizeCombo = 38,
-                         .inputCaption = 166,
-                         .inputEdit = 58,
-                         .inputUnit = 167,
-                         .resultBox = 30,
-                         .resultCaption = 168,
-                         .resultEdit = 59,
-                         .resultUnit = 169,
-                         .calcButton = 59,
-                         .clearButton = 60},
+    return barStockPage({{ModeGroup, 29},
+                         {SizeCaption, 164},
+                         {SizeCombo, 38},
+                         {InputCaption, 166},
+                         {InputEdit, 58},
+                         {InputUnit, 167},
+                         {ResultBox, 30},
+                         {ResultCaption, 168},
+                         {ResultEdit, 59},
+                         {ResultUnit, 169},
+                         {CalcButton, 59},
+                         {ClearButton, 60}},
                         SSquareSideCaption, squareBarStockCalculation(), "Label165", units);
 }
 
 PageDescription roundBarStockPage(const UnitWords &units)
 {
-    return barStockPage({.modeGroup = 30,
-                         .sizeCaption = 170,
-                         .sizeCombo = 39,
-                         .inputCaption = 172,
-                         .inputEdit = 60,
-                         .inputUnit = 173,
-                         .resultBox = 31,
-                         .resultCaption = 174,
-                         .resultEdit = 61,
-                         .resultUnit = 175,
-                         .calcButton = 61,
-                         .clearButton = 62},
+    return barStockPage({{ModeGroup, 30},
+                         {SizeCaption, 170},
+                         {SizeCombo, 39},
+                         {InputCaption, 172},
+                         {InputEdit, 60},
+                         {InputUnit, 173},
+                         {ResultBox, 31},
+                         {ResultCaption, 174},
+                         {ResultEdit, 61},
+                         {ResultUnit, 175},
+                         {CalcButton, 61},
+                         {ClearButton, 62}},
                         SRoundDiameterCaption, roundBarStockCalculation(), "Label171", units);
 }
 

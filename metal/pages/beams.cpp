@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SBrandCaption = QStringLiteral("Марка:");
@@ -24,18 +26,18 @@ PageDescription beamPage(const ComponentNumbers &names, const Calculation &calcu
 
 PageDescription additionalSeriesBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage({.modeGroup = 2,
-                                     .sizeCaption = 6,
-                                     .sizeCombo = 2,
-                                     .inputCaption = 8,
-                                     .inputEdit = 3,
-                                     .inputUnit = 9,
-                                     .resultBox = 2,
-                                     .resultCaption = 10,
-                                     .resultEdit = 4,
-                                     .resultUnit = 11,
-                                     .calcButton = 4,
-                                     .clearButton = 3},
+    PageDescription page = beamPage({{ModeGroup, 2},
+                                     {SizeCaption, 6},
+                                     {SizeCombo, 2},
+                                     {InputCaption, 8},
+                                     {InputEdit, 3},
+                                     {InputUnit, 9},
+                                     {ResultBox, 2},
+                                     {ResultCaption, 10},
+                                     {ResultEdit, 4},
+                                     {ResultUnit, 11},
+                                     {CalcButton, 4},
+                                     {ClearButton, 3}},
                                     additionalSeriesBeamCalculation(), units);
     page.modeGroupCaption = SModeGroupCaption;
     page.sizeCaption = SBrandCaption;
@@ -45,62 +47,63 @@ PageDescription additionalSeriesBeamPage(const UnitWords &units)
 
 PageDescription specialBeamPage(const UnitWords &units)
 {
-    return beamPage({.modeGroup = 1,
-                     .sizeCaption = 1,
-                     .sizeCombo = 1,
-                     .inputCaption = 2,
-                     .inputEdit = 1,
-                     .inputUnit = 3,
-                     .resultBox = 1,
-                     .resultCaption = 4,
-                     .resultEdit = 2,
-                     .resultUnit = 5,
-                     .calcButton = 2,
-                     .clearButton = 1},
+    return beamPage({{ModeGroup, 1},
+                     {SizeCaption, 1},
+                     {SizeCombo, 1},
+                     {InputCaption, 2},
+                     {InputEdit, 1},
+                     {InputUnit, 3},
+                     {ResultBox, 1},
+                     {ResultCaption, 4},
+                     {ResultEdit, 2},
+                     {ResultUnit, 5},
+                     {CalcButton, 2},
+                     {ClearButton, 1}},
                     specialBeamCalculation(), units);
 }
 
 PageDescription seriesBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage({.modeGroup = 4,
-                                     .kindGroup = 3,
-                                     .sizeCaption = 12,
-                                     .sizeCombo = 3,
-                                     .inputCaption = 13,
-                                     .inputEdit = 5,
-                                     .inputUnit = 14,
-                                     .resultBox = 3,
-                                     .resultCaption = 15,
-                                     .resultEdit = 6,
-                                     .resultUnit = 16,
-                                     .calcButton = 7,
-                                     .clearButton = 6},
+    PageDescription page = beamPage({{ModeGroup, 4},
+                                     {KindGroup, 3},
+                                     {SizeCaption, 12},
+                                     {SizeCombo, 3},
+                                     {InputCaption, 13},
+                                     {InputEdit, 5},
+                                     {InputUnit, 14},
+                                     {ResultBox, 3},
+                                     {ResultCaption, 15},
+                                     {ResultEdit, 6},
+                                     {ResultUnit, 16},
+                                     {CalcButton, 7},
+                                     {ClearButton, 6}},
                                     seriesBeamCalculation(), units);
     page.kindGroupCaption = SSeriesGroupCaption;
     page.sizeText = SNoSelection;
     // The series group stands at the top left, beside the mode group.
     Layout &at = page.layout;
-    at.kindGroup = {24, 16, 153, 121};
-    at.modeGroup = {184, 16, 145, 121};
-    for (Place *below : {&at.sizeCaption, &at.sizeCombo, &at.inputCaption, &at.inputEdit, &at.inputUnit, &at.resultBox})
+    at[KindGroup] = {24, 16, 153, 121};
+    at[ModeGroup] = {184, 16, 145, 121};
+    for (Place *below :
+         {&at[SizeCaption], &at[SizeCombo], &at[InputCaption], &at[InputEdit], &at[InputUnit], &at[ResultBox]})
         below->top += 8;
     return page;
 }
 
 PageDescription hotRolledBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage({.modeGroup = 5,
-                                     .sizeCaption = 17,
-                                     .sizeCombo = 4,
-                                     .inputCaption = 18,
-                                     .inputEdit = 7,
-                                     .inputUnit = 19,
-                                     .resultBox = 4,
-                                     .resultCaption = 20,
-                                     .resultEdit = 8,
-                                     .resultUnit = 21,
-                                     .calcButton = 9,
-                                     .clearButton = 8},
+    PageDescription page = beamPage({{ModeGroup, 5},
+                                     {SizeCaption, 17},
+                                     {SizeCombo, 4},
+                                     {InputCaption, 18},
+                                     {InputEdit, 7},
+                                     {InputUnit, 19},
+                                     {ResultBox, 4},
+                                     {ResultCaption, 20},
+                                     {ResultEdit, 8},
+                                     {ResultUnit, 21},
+                                     {CalcButton, 9},
+                                     {ClearButton, 8}},
                                     hotRolledBeamCalculation(), units);
     page.sizeText = SNoSelection;
     return page;
@@ -108,18 +111,18 @@ PageDescription hotRolledBeamPage(const UnitWords &units)
 
 PageDescription parallelFlangeBeamPage(const UnitWords &units)
 {
-    PageDescription page = beamPage({.modeGroup = 6,
-                                     .sizeCaption = 22,
-                                     .sizeCombo = 5,
-                                     .inputCaption = 23,
-                                     .inputEdit = 9,
-                                     .inputUnit = 24,
-                                     .resultBox = 5,
-                                     .resultCaption = 25,
-                                     .resultEdit = 10,
-                                     .resultUnit = 26,
-                                     .calcButton = 10,
-                                     .clearButton = 11},
+    PageDescription page = beamPage({{ModeGroup, 6},
+                                     {SizeCaption, 22},
+                                     {SizeCombo, 5},
+                                     {InputCaption, 23},
+                                     {InputEdit, 9},
+                                     {InputUnit, 24},
+                                     {ResultBox, 5},
+                                     {ResultCaption, 25},
+                                     {ResultEdit, 10},
+                                     {ResultUnit, 26},
+                                     {CalcButton, 10},
+                                     {ClearButton, 11}},
                                     parallelFlangeBeamCalculation(), units);
     page.sizeText = SNoSelection;
     return page;

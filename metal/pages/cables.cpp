@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SCableMassByLength = QStringLiteral("Расчет массы кабеля по длине");
@@ -37,31 +39,31 @@ PageDescription cablePage(const ComponentNumbers &names, const Calculation &calc
 
 PageDescription aluminiumCablePage(const UnitWords &)
 {
-    return cablePage({.modeGroup = 56,
-                      .sizeCaption = 50,
-                      .sizeCombo = 76,
-                      .inputCaption = 123,
-                      .inputEdit = 117,
-                      .resultBox = 56,
-                      .resultCaption = 347,
-                      .resultEdit = 118,
-                      .calcButton = 111,
-                      .clearButton = 77},
+    return cablePage({{ModeGroup, 56},
+                      {SizeCaption, 50},
+                      {SizeCombo, 76},
+                      {InputCaption, 123},
+                      {InputEdit, 117},
+                      {ResultBox, 56},
+                      {ResultCaption, 347},
+                      {ResultEdit, 118},
+                      {CalcButton, 111},
+                      {ClearButton, 77}},
                      aluminiumCableCalculation());
 }
 
 PageDescription copperCablePage(const UnitWords &)
 {
-    return cablePage({.modeGroup = 57,
-                      .sizeCaption = 348,
-                      .sizeCombo = 77,
-                      .inputCaption = 349,
-                      .inputEdit = 119,
-                      .resultBox = 57,
-                      .resultCaption = 350,
-                      .resultEdit = 120,
-                      .calcButton = 113,
-                      .clearButton = 112},
+    return cablePage({{ModeGroup, 57},
+                      {SizeCaption, 348},
+                      {SizeCombo, 77},
+                      {InputCaption, 349},
+                      {InputEdit, 119},
+                      {ResultBox, 57},
+                      {ResultCaption, 350},
+                      {ResultEdit, 120},
+                      {CalcButton, 113},
+                      {ClearButton, 112}},
                      copperCableCalculation());
 }
 

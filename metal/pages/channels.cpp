@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SChannelNumberCaption = QStringLiteral("Номер швеллера:");
@@ -13,26 +15,18 @@ PageDescription channelPage(const ComponentNumbers &names, const Calculation &ca
 {
     PageDescription page{.calculation = calculation};
     page.names = names;
-    page.layout = {.modeGroup = {16, 16, 321, 105},
-                   .sizeCaption = {24, 128},
-                   .sizeCombo = {16, 152, 113},
-                   .inputCaption = {192, 128},
-                   .inputEdit = {184, 152, 57},
-                   .inputUnit = {248, 160},
-                   .resultBox = {16, 200, 321, 105},
-                   .resultCaption = {24, 32},
-                   .resultEdit = {24, 56, 121},
-                   .resultUnit = {160, 64},
-                   .calcButton = {152, 328, 75, 25},
-                   .clearButton = {248, 328, 75, 25}};
+    page.layout = {
+        {ModeGroup, {16, 16, 321, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {16, 152, 113}},
+        {InputCaption, {192, 128}},       {InputEdit, {184, 152, 57}},      {InputUnit, {248, 160}},
+        {ResultBox, {16, 200, 321, 105}}, {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},
+        {ResultUnit, {160, 64}},          {CalcButton, {152, 328, 75, 25}}, {ClearButton, {248, 328, 75, 25}}};
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SChannelNumberCaption;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
     page.clearText = SNotSelected;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
@@ -40,69 +34,69 @@ PageDescription channelPage(const ComponentNumbers &names, const Calculation &ca
 
 PageDescription slopedChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 14,
-                        .sizeCaption = 67,
-                        .sizeCombo = 14,
-                        .inputCaption = 68,
-                        .inputEdit = 25,
-                        .inputUnit = 69,
-                        .resultBox = 13,
-                        .resultCaption = 70,
-                        .resultEdit = 26,
-                        .resultUnit = 71,
-                        .calcButton = 27,
-                        .clearButton = 28},
+    return channelPage({{ModeGroup, 14},
+                        {SizeCaption, 67},
+                        {SizeCombo, 14},
+                        {InputCaption, 68},
+                        {InputEdit, 25},
+                        {InputUnit, 69},
+                        {ResultBox, 13},
+                        {ResultCaption, 70},
+                        {ResultEdit, 26},
+                        {ResultUnit, 71},
+                        {CalcButton, 27},
+                        {ClearButton, 28}},
                        slopedChannelCalculation(), units);
 }
 
 PageDescription parallelChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 15,
-                        .sizeCaption = 72,
-                        .sizeCombo = 15,
-                        .inputCaption = 73,
-                        .inputEdit = 27,
-                        .inputUnit = 74,
-                        .resultBox = 14,
-                        .resultCaption = 75,
-                        .resultEdit = 28,
-                        .resultUnit = 76,
-                        .calcButton = 29,
-                        .clearButton = 30},
+    return channelPage({{ModeGroup, 15},
+                        {SizeCaption, 72},
+                        {SizeCombo, 15},
+                        {InputCaption, 73},
+                        {InputEdit, 27},
+                        {InputUnit, 74},
+                        {ResultBox, 14},
+                        {ResultCaption, 75},
+                        {ResultEdit, 28},
+                        {ResultUnit, 76},
+                        {CalcButton, 29},
+                        {ClearButton, 30}},
                        parallelChannelCalculation(), units);
 }
 
 PageDescription automotiveChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 16,
-                        .sizeCaption = 77,
-                        .sizeCombo = 16,
-                        .inputCaption = 78,
-                        .inputEdit = 29,
-                        .inputUnit = 79,
-                        .resultBox = 15,
-                        .resultCaption = 80,
-                        .resultEdit = 30,
-                        .resultUnit = 81,
-                        .calcButton = 31,
-                        .clearButton = 32},
+    return channelPage({{ModeGroup, 16},
+                        {SizeCaption, 77},
+                        {SizeCombo, 16},
+                        {InputCaption, 78},
+                        {InputEdit, 29},
+                        {InputUnit, 79},
+                        {ResultBox, 15},
+                        {ResultCaption, 80},
+                        {ResultEdit, 30},
+                        {ResultUnit, 81},
+                        {CalcButton, 31},
+                        {ClearButton, 32}},
                        automotiveChannelCalculation(), units);
 }
 
 PageDescription wagonChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 17,
-                        .sizeCaption = 82,
-                        .sizeCombo = 17,
-                        .inputCaption = 83,
-                        .inputEdit = 31,
-                        .inputUnit = 84,
-                        .resultBox = 16,
-                        .resultCaption = 85,
-                        .resultEdit = 32,
-                        .resultUnit = 86,
-                        .calcButton = 33,
-                        .clearButton = 34},
+    return channelPage({{ModeGroup, 17},
+                        {SizeCaption, 82},
+                        {SizeCombo, 17},
+                        {InputCaption, 83},
+                        {InputEdit, 31},
+                        {InputUnit, 84},
+                        {ResultBox, 16},
+                        {ResultCaption, 85},
+                        {ResultEdit, 32},
+                        {ResultUnit, 86},
+                        {CalcButton, 33},
+                        {ClearButton, 34}},
                        wagonChannelCalculation(), units);
 }
 

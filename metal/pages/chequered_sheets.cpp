@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SSheetThicknessCaption = QStringLiteral("Толщина листа:");
@@ -17,8 +19,8 @@ PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaptio
     page.names = names;
     // The thickness list's unit pushes the input to the right.
     Layout &at = page.layout;
-    at.inputCaption.left = at.inputEdit.left = 168;
-    at.inputUnit.left = 240;
+    at[InputCaption].left = at[InputEdit].left = 168;
+    at[InputUnit].left = 240;
     page.modeItems = {SMassByArea, SAreaByMass};
     page.words = areaWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
@@ -34,18 +36,18 @@ PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaptio
 
 PageDescription rhombicSheetPage(const UnitWords &units)
 {
-    PageDescription page = chequeredSheetPage({.modeGroup = 10,
-                                               .sizeCaption = 43,
-                                               .sizeCombo = 10,
-                                               .inputCaption = 45,
-                                               .inputEdit = 17,
-                                               .inputUnit = 46,
-                                               .resultBox = 9,
-                                               .resultCaption = 47,
-                                               .resultEdit = 18,
-                                               .resultUnit = 48,
-                                               .calcButton = 19,
-                                               .clearButton = 20},
+    PageDescription page = chequeredSheetPage({{ModeGroup, 10},
+                                               {SizeCaption, 43},
+                                               {SizeCombo, 10},
+                                               {InputCaption, 45},
+                                               {InputEdit, 17},
+                                               {InputUnit, 46},
+                                               {ResultBox, 9},
+                                               {ResultCaption, 47},
+                                               {ResultEdit, 18},
+                                               {ResultUnit, 48},
+                                               {CalcButton, 19},
+                                               {ClearButton, 20}},
                                               44, rhombicSheetCalculation(), units);
     page.resultReadOnly = true;
     return page;
@@ -53,18 +55,18 @@ PageDescription rhombicSheetPage(const UnitWords &units)
 
 PageDescription lentilSheetPage(const UnitWords &units)
 {
-    return chequeredSheetPage({.modeGroup = 28,
-                               .sizeCaption = 158,
-                               .sizeCombo = 37,
-                               .inputCaption = 160,
-                               .inputEdit = 56,
-                               .inputUnit = 161,
-                               .resultBox = 29,
-                               .resultCaption = 162,
-                               .resultEdit = 57,
-                               .resultUnit = 163,
-                               .calcButton = 18,
-                               .clearButton = 58},
+    return chequeredSheetPage({{ModeGroup, 28},
+                               {SizeCaption, 158},
+                               {SizeCombo, 37},
+                               {InputCaption, 160},
+                               {InputEdit, 56},
+                               {InputUnit, 161},
+                               {ResultBox, 29},
+                               {ResultCaption, 162},
+                               {ResultEdit, 57},
+                               {ResultUnit, 163},
+                               {CalcButton, 18},
+                               {ClearButton, 58}},
                               159, lentilSheetCalculation(), units);
 }
 

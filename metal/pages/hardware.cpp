@@ -5,6 +5,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SPiecesWord = QStringLiteral("штук");
@@ -47,28 +49,13 @@ PageDescription nutPage(const ComponentNumbers &names, const Calculation &calcul
 PageDescription nailsPage(const UnitWords &units)
 {
     PageDescription page{.calculation = nailsCalculation()};
-    page.names = {.modeGroup = 27,
-                  .sizeCaption = 155,
-                  .sizeCombo = 35,
-                  .subSizeCaption = 157,
-                  .subSizeCombo = 36,
-                  .inputCaption = 156,
-                  .inputEdit = 54,
-                  .inputUnit = 152,
-                  .resultBox = 28,
-                  .resultCaption = 153,
-                  .resultEdit = 55,
-                  .resultUnit = 154,
-                  .calcButton = 56,
-                  .clearButton = 57};
-    page.layout = {.sizeCaption = {24, 128},
-                   .sizeCombo = {24, 144, 97},
-                   .subSizeCaption = {152, 128},
-                   .subSizeCombo = {152, 144, 97},
-                   .inputCaption = {64, 192},
-                   .inputEdit = {136, 184, 73},
-                   .inputUnit = {216, 192},
-                   .resultBox = {24, 224, 313, 97}};
+    page.names = {{ModeGroup, 27},    {SizeCaption, 155},   {SizeCombo, 35},  {SubSizeCaption, 157},
+                  {SubSizeCombo, 36}, {InputCaption, 156},  {InputEdit, 54},  {InputUnit, 152},
+                  {ResultBox, 28},    {ResultCaption, 153}, {ResultEdit, 55}, {ResultUnit, 154},
+                  {CalcButton, 56},   {ClearButton, 57}};
+    page.layout = {{SizeCaption, {24, 128}},       {SizeCombo, {24, 144, 97}},     {SubSizeCaption, {152, 128}},
+                   {SubSizeCombo, {152, 144, 97}}, {InputCaption, {64, 192}},      {InputEdit, {136, 184, 73}},
+                   {InputUnit, {216, 192}},        {ResultBox, {24, 224, 313, 97}}};
     page.modeItems = {SMassByCount, SCountByMass};
     page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
@@ -82,42 +69,41 @@ PageDescription nailsPage(const UnitWords &units)
     page.clearText = SNotSelected;
     page.on.sizeComboChange = ComboBox35Change;
     page.on.subSizeComboChange = pattern::resetInput;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
 PageDescription steelNutPage(const UnitWords &units)
 {
-    return nutPage({.modeGroup = 48,
-                    .sizeCaption = 296,
-                    .sizeCombo = 67,
-                    .inputCaption = 298,
-                    .inputEdit = 96,
-                    .inputUnit = 299,
-                    .resultBox = 48,
-                    .resultCaption = 300,
-                    .resultEdit = 97,
-                    .resultUnit = 301,
-                    .calcButton = 95,
-                    .clearButton = 96},
+    return nutPage({{ModeGroup, 48},
+                    {SizeCaption, 296},
+                    {SizeCombo, 67},
+                    {InputCaption, 298},
+                    {InputEdit, 96},
+                    {InputUnit, 299},
+                    {ResultBox, 48},
+                    {ResultCaption, 300},
+                    {ResultEdit, 97},
+                    {ResultUnit, 301},
+                    {CalcButton, 95},
+                    {ClearButton, 96}},
                    steelNutCalculation(), units);
 }
 
 PageDescription brassNutPage(const UnitWords &units)
 {
-    return nutPage({.modeGroup = 50,
-                    .sizeCaption = 306,
-                    .sizeCombo = 69,
-                    .inputCaption = 307,
-                    .inputEdit = 100,
-                    .inputUnit = 308,
-                    .resultBox = 50,
-                    .resultCaption = 309,
-                    .resultEdit = 101,
-                    .resultUnit = 310,
-                    .calcButton = 99,
-                    .clearButton = 100},
+    return nutPage({{ModeGroup, 50},
+                    {SizeCaption, 306},
+                    {SizeCombo, 69},
+                    {InputCaption, 307},
+                    {InputEdit, 100},
+                    {InputUnit, 308},
+                    {ResultBox, 50},
+                    {ResultCaption, 309},
+                    {ResultEdit, 101},
+                    {ResultUnit, 310},
+                    {CalcButton, 99},
+                    {ClearButton, 100}},
                    brassNutCalculation(), units);
 }
 

@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SInscribedCircleCaption = QStringLiteral("Диаметр вписанной ");
@@ -14,38 +16,21 @@ const QString SInscribedCircleCaptionEnd = QStringLiteral("окружности,
 PageDescription hexagonBarPage(const UnitWords &units)
 {
     PageDescription page{.calculation = hexagonBarCalculation()};
-    page.names = {.modeGroup = 8,
-                  .sizeCaption = 32,
-                  .sizeCombo = 7,
-                  .inputCaption = 33,
-                  .inputEdit = 13,
-                  .inputUnit = 34,
-                  .resultBox = 7,
-                  .resultCaption = 35,
-                  .resultEdit = 14,
-                  .resultUnit = 36,
-                  .calcButton = 15,
-                  .clearButton = 14};
-    page.layout = {.modeGroup = {24, 16, 297, 105},
-                   .sizeCaption = {24, 128},
-                   .sizeCombo = {32, 160, 89},
-                   .inputCaption = {160, 136},
-                   .inputEdit = {160, 160, 73},
-                   .inputUnit = {240, 168},
-                   .resultBox = {24, 200, 305, 105},
-                   .resultCaption = {32, 32},
-                   .resultEdit = {32, 56, 121},
-                   .resultUnit = {168, 64},
-                   .calcButton = {168, 328, 75, 25},
-                   .clearButton = {256, 328, 75, 25}};
+    page.names = {{ModeGroup, 8},   {SizeCaption, 32}, {SizeCombo, 7},   {InputCaption, 33},
+                  {InputEdit, 13},  {InputUnit, 34},   {ResultBox, 7},   {ResultCaption, 35},
+                  {ResultEdit, 14}, {ResultUnit, 36},  {CalcButton, 15}, {ClearButton, 14}};
+    page.layout = {
+        {ModeGroup, {24, 16, 297, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {32, 160, 89}},
+        {InputCaption, {160, 136}},       {InputEdit, {160, 160, 73}},      {InputUnit, {240, 168}},
+        {ResultBox, {24, 200, 305, 105}}, {ResultCaption, {32, 32}},        {ResultEdit, {32, 56, 121}},
+        {ResultUnit, {168, 64}},          {CalcButton, {168, 328, 75, 25}}, {ClearButton, {256, 328, 75, 25}}};
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.words = lengthWords(units);
     // The size caption's second line.
     page.sizeCaption = SInscribedCircleCaption;
     page.extras = {{Extra::Label, "Label51", SInscribedCircleCaptionEnd, {32, 144}}};
     page.resultBoxCaption = SResultBoxCaptionWithoutColon;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,   Focus::InputEdit,
-                     Focus::ResultEdit, Focus::ClearButton, Focus::CalcButton};
+    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, ClearButton, CalcButton};
     return page;
 }
 

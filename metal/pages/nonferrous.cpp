@@ -7,6 +7,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SSizeCaption = QStringLiteral("Размер:");
@@ -76,15 +78,15 @@ PageDescription formulaPage(const ComponentNumbers &names, const Calculation &ca
 {
     PageDescription page{.calculation = calculation};
     page.names = names;
-    const bool withGrades = names.gradeCombo != 0;
+    const bool withGrades = names[GradeCombo] != 0;
     // The input stands further right, leaving room for the size's unit.
     Layout &at = page.layout;
-    at.inputCaption.left = at.inputEdit.left = 168;
-    at.inputUnit.left = 240;
+    at[InputCaption].left = at[InputEdit].left = 168;
+    at[InputUnit].left = 240;
     if (withGrades) {
-        at.modeGroup = {24, 8, 305, 81};
-        at.gradeCaption = {24, 96};
-        at.gradeCombo = {24, 112, 185};
+        at[ModeGroup] = {24, 8, 305, 81};
+        at[GradeCaption] = {24, 96};
+        at[GradeCombo] = {24, 112, 185};
     }
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.sizeText = SChoice;
@@ -97,26 +99,26 @@ PageDescription formulaPage(const ComponentNumbers &names, const Calculation &ca
     if (sizeUnit)
         page.extras << Extra{Extra::Label, QStringLiteral("Label%1").arg(sizeUnit), sizeUnitText, {128, 176}};
     if (withGrades)
-        page.tabOrder.prepend(Focus::GradeCombo);
+        page.tabOrder.prepend(GradeCombo);
     return page;
 }
 
 PageDescription brassSquarePage(const UnitWords &units)
 {
-    PageDescription page = brassBarPage({.modeGroup = 43,
-                                         .gradeCaption = 256,
-                                         .gradeCombo = 58,
-                                         .sizeCaption = 257,
-                                         .sizeCombo = 59,
-                                         .inputCaption = 259,
-                                         .inputEdit = 85,
-                                         .inputUnit = 260,
-                                         .resultBox = 42,
-                                         .resultCaption = 261,
-                                         .resultEdit = 86,
-                                         .resultUnit = 262,
-                                         .calcButton = 84,
-                                         .clearButton = 85},
+    PageDescription page = brassBarPage({{ModeGroup, 43},
+                                         {GradeCaption, 256},
+                                         {GradeCombo, 58},
+                                         {SizeCaption, 257},
+                                         {SizeCombo, 59},
+                                         {InputCaption, 259},
+                                         {InputEdit, 85},
+                                         {InputUnit, 260},
+                                         {ResultBox, 42},
+                                         {ResultCaption, 261},
+                                         {ResultEdit, 86},
+                                         {ResultUnit, 262},
+                                         {CalcButton, 84},
+                                         {ClearButton, 85}},
                                         brassSquareCalculation(), 258, units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     return page;
@@ -124,21 +126,21 @@ PageDescription brassSquarePage(const UnitWords &units)
 
 PageDescription copperSheetPage(const UnitWords &units)
 {
-    PageDescription page = formulaPage({.modeGroup = 41,
-                                        .sizeCaption = 263,
-                                        .sizeCombo = 60,
-                                        .inputCaption = 266,
-                                        .inputEdit = 81,
-                                        .inputUnit = 267,
-                                        .resultBox = 43,
-                                        .resultCaption = 264,
-                                        .resultEdit = 80,
-                                        .resultUnit = 265,
-                                        .calcButton = 86,
-                                        .clearButton = 81},
+    PageDescription page = formulaPage({{ModeGroup, 41},
+                                        {SizeCaption, 263},
+                                        {SizeCombo, 60},
+                                        {InputCaption, 266},
+                                        {InputEdit, 81},
+                                        {InputUnit, 267},
+                                        {ResultBox, 43},
+                                        {ResultCaption, 264},
+                                        {ResultEdit, 80},
+                                        {ResultUnit, 265},
+                                        {CalcButton, 86},
+                                        {ClearButton, 81}},
                                        copperSheetCalculation());
     // The area help stands in a bevel between the mode group and the lists.
-    page.layout.modeGroup = {24, 8, 305, 81};
+    page.layout[ModeGroup] = {24, 8, 305, 81};
     page.modeItems = {SMassByArea, SAreaByMass};
     page.words = areaWords(units);
     page.designWords = {SAreaCaptionWithoutColon, QStringLiteral("кв. метры"), SMassCaptionWithoutColon,
@@ -169,17 +171,17 @@ PageDescription copperSheetPage(const UnitWords &units)
 
 PageDescription copperRoundPage(const UnitWords &units)
 {
-    PageDescription page = formulaPage({.modeGroup = 44,
-                                        .sizeCaption = 272,
-                                        .sizeCombo = 61,
-                                        .inputCaption = 275,
-                                        .inputEdit = 89,
-                                        .resultBox = 44,
-                                        .resultCaption = 273,
-                                        .resultEdit = 88,
-                                        .resultUnit = 274,
-                                        .calcButton = 88,
-                                        .clearButton = 87},
+    PageDescription page = formulaPage({{ModeGroup, 44},
+                                        {SizeCaption, 272},
+                                        {SizeCombo, 61},
+                                        {InputCaption, 275},
+                                        {InputEdit, 89},
+                                        {ResultBox, 44},
+                                        {ResultCaption, 273},
+                                        {ResultEdit, 88},
+                                        {ResultUnit, 274},
+                                        {CalcButton, 88},
+                                        {ClearButton, 87}},
                                        copperRoundCalculation());
     page.modeGroupCaption = SModeGroupCaption;
     page.words = {SLengthCaption, SRoundMetreUnit, SMassCaption, units.kilograms};
@@ -192,20 +194,20 @@ PageDescription copperRoundPage(const UnitWords &units)
 
 PageDescription brassRoundPage(const UnitWords &units)
 {
-    return brassBarPage({.modeGroup = 45,
-                         .gradeCaption = 282,
-                         .gradeCombo = 63,
-                         .sizeCaption = 278,
-                         .sizeCombo = 62,
-                         .inputCaption = 280,
-                         .inputEdit = 91,
-                         .inputUnit = 281,
-                         .resultBox = 45,
-                         .resultCaption = 276,
-                         .resultEdit = 90,
-                         .resultUnit = 277,
-                         .calcButton = 90,
-                         .clearButton = 89},
+    return brassBarPage({{ModeGroup, 45},
+                         {GradeCaption, 282},
+                         {GradeCombo, 63},
+                         {SizeCaption, 278},
+                         {SizeCombo, 62},
+                         {InputCaption, 280},
+                         {InputEdit, 91},
+                         {InputUnit, 281},
+                         {ResultBox, 45},
+                         {ResultCaption, 276},
+                         {ResultEdit, 90},
+                         {ResultUnit, 277},
+                         {CalcButton, 90},
+                         {ClearButton, 89}},
                         brassRoundCalculation(), 279, units);
 }
 

@@ -11,6 +11,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SBoreCaption = QStringLiteral("Условный проход");
@@ -29,20 +31,12 @@ const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
 const QStringList socketBoresAtStart = {SNotSelected, "65", "100", "150", "200", "250", "300", "400"};
 
 // The places of the water-gas page, on which the other pipe pages are laid out alike.
-const Layout pipeLayout = {.modeGroup = {24, 16, 321, 97},
-                           .sizeCaption = {32, 144},
-                           .sizeCombo = {32, 160, 97},
-                           .subSizeCaption = {184, 144},
-                           .subSizeCombo = {184, 160, 97},
-                           .inputCaption = {184, 192},
-                           .inputEdit = {184, 208, 65},
-                           .inputUnit = {256, 216},
-                           .resultBox = {24, 240, 321, 89},
-                           .resultCaption = {48, 48},
-                           .resultEdit = {88, 40, 121},
-                           .resultUnit = {216, 48},
-                           .calcButton = {168, 336, 75, 25},
-                           .clearButton = {256, 336, 75, 25}};
+const Layout pipeLayout = {
+    {ModeGroup, {24, 16, 321, 97}},   {SizeCaption, {32, 144}},         {SizeCombo, {32, 160, 97}},
+    {SubSizeCaption, {184, 144}},     {SubSizeCombo, {184, 160, 97}},   {InputCaption, {184, 192}},
+    {InputEdit, {184, 208, 65}},      {InputUnit, {256, 216}},          {ResultBox, {24, 240, 321, 89}},
+    {ResultCaption, {48, 48}},        {ResultEdit, {88, 40, 121}},      {ResultUnit, {216, 48}},
+    {CalcButton, {168, 336, 75, 25}}, {ClearButton, {256, 336, 75, 25}}};
 
 // Both lists back at their header items, the input "1" and no result.
 const QList<ClearStep> headerClear = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input,
@@ -78,8 +72,7 @@ PageDescription pipePage(const ComponentNumbers &names, const Calculation &calcu
     page.calcCaption = SComputeButtonCaption;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = headerClear;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
@@ -238,20 +231,20 @@ void RadioGroup42Click(PatternPage &page)
 
 PageDescription waterGasPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 33,
-                                     .sizeCaption = 186,
-                                     .sizeCombo = 43,
-                                     .subSizeCaption = 188,
-                                     .subSizeCombo = 42,
-                                     .inputCaption = 190,
-                                     .inputEdit = 66,
-                                     .inputUnit = 191,
-                                     .resultBox = 34,
-                                     .resultCaption = 192,
-                                     .resultEdit = 67,
-                                     .resultUnit = 193,
-                                     .calcButton = 67,
-                                     .clearButton = 68},
+    PageDescription page = pipePage({{ModeGroup, 33},
+                                     {SizeCaption, 186},
+                                     {SizeCombo, 43},
+                                     {SubSizeCaption, 188},
+                                     {SubSizeCombo, 42},
+                                     {InputCaption, 190},
+                                     {InputEdit, 66},
+                                     {InputUnit, 191},
+                                     {ResultBox, 34},
+                                     {ResultCaption, 192},
+                                     {ResultEdit, 67},
+                                     {ResultUnit, 193},
+                                     {CalcButton, 67},
+                                     {ClearButton, 68}},
                                     waterGasPipeCalculation(), units);
     page.sizeCaption = SBoreCaption;
     page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
@@ -269,27 +262,26 @@ PageDescription waterGasPipePage(const UnitWords &units)
         redLabel("Label227", SMillimetresUnit, {88, 216}),
     };
     // The keep-inputs box comes last.
-    page.tabOrder = {Focus::ModeGroup,  Focus::SubSizeCombo, Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton,   Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SubSizeCombo, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
 PageDescription spiralSeamPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 35,
-                                     .sizeCaption = 202,
-                                     .sizeCombo = 46,
-                                     .subSizeCaption = 203,
-                                     .subSizeCombo = 47,
-                                     .inputCaption = 206,
-                                     .inputEdit = 70,
-                                     .inputUnit = 207,
-                                     .resultBox = 36,
-                                     .resultCaption = 208,
-                                     .resultEdit = 71,
-                                     .resultUnit = 209,
-                                     .calcButton = 71,
-                                     .clearButton = 72},
+    PageDescription page = pipePage({{ModeGroup, 35},
+                                     {SizeCaption, 202},
+                                     {SizeCombo, 46},
+                                     {SubSizeCaption, 203},
+                                     {SubSizeCombo, 47},
+                                     {InputCaption, 206},
+                                     {InputEdit, 70},
+                                     {InputUnit, 207},
+                                     {ResultBox, 36},
+                                     {ResultCaption, 208},
+                                     {ResultEdit, 71},
+                                     {ResultUnit, 209},
+                                     {CalcButton, 71},
+                                     {ClearButton, 72}},
                                     spiralSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = ComboBox47Change;
@@ -310,20 +302,20 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
 
 PageDescription straightSeamPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 36,
-                                     .sizeCaption = 216,
-                                     .sizeCombo = 48,
-                                     .subSizeCaption = 217,
-                                     .subSizeCombo = 49,
-                                     .inputCaption = 213,
-                                     .inputEdit = 73,
-                                     .inputUnit = 212,
-                                     .resultBox = 37,
-                                     .resultCaption = 210,
-                                     .resultEdit = 72,
-                                     .resultUnit = 211,
-                                     .calcButton = 74,
-                                     .clearButton = 73},
+    PageDescription page = pipePage({{ModeGroup, 36},
+                                     {SizeCaption, 216},
+                                     {SizeCombo, 48},
+                                     {SubSizeCaption, 217},
+                                     {SubSizeCombo, 49},
+                                     {InputCaption, 213},
+                                     {InputEdit, 73},
+                                     {InputUnit, 212},
+                                     {ResultBox, 37},
+                                     {ResultCaption, 210},
+                                     {ResultEdit, 72},
+                                     {ResultUnit, 211},
+                                     {CalcButton, 74},
+                                     {ClearButton, 73}},
                                     straightSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = pattern::resetInput;
@@ -334,25 +326,25 @@ PageDescription straightSeamPipePage(const UnitWords &units)
 
 PageDescription castIronPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 38,
-                                     .kindGroup = 37,
-                                     .sizeCaption = 218,
-                                     .sizeCombo = 50,
-                                     .subSizeCaption = 220,
-                                     .subSizeCombo = 51,
-                                     .inputCaption = 222,
-                                     .inputEdit = 74,
-                                     .inputUnit = 223,
-                                     .resultBox = 38,
-                                     .resultCaption = 224,
-                                     .resultEdit = 75,
-                                     .resultUnit = 225,
-                                     .calcButton = 75,
-                                     .clearButton = 76},
+    PageDescription page = pipePage({{ModeGroup, 38},
+                                     {KindGroup, 37},
+                                     {SizeCaption, 218},
+                                     {SizeCombo, 50},
+                                     {SubSizeCaption, 220},
+                                     {SubSizeCombo, 51},
+                                     {InputCaption, 222},
+                                     {InputEdit, 74},
+                                     {InputUnit, 223},
+                                     {ResultBox, 38},
+                                     {ResultCaption, 224},
+                                     {ResultEdit, 75},
+                                     {ResultUnit, 225},
+                                     {CalcButton, 75},
+                                     {ClearButton, 76}},
                                     castIronPipeCalculation(), units);
     // The kind group stands beside the mode group.
-    page.layout.kindGroup = {16, 16, 201, 97};
-    page.layout.modeGroup = {224, 16, 129, 97};
+    page.layout[KindGroup] = {16, 16, 201, 97};
+    page.layout[ModeGroup] = {224, 16, 129, 97};
     page.kindGroupCaption = SCastIronGroupCaption;
     page.designSizeItems = socketBoresAtStart;
     page.sizeCaption = SBoreCaption;
@@ -368,28 +360,28 @@ PageDescription castIronPipePage(const UnitWords &units)
         {Extra::Label, "Label231", SNoSocketDiameter, {56, 216}},
         redLabel("Label230", SMillimetresUnit, {88, 216}),
     };
-    page.tabOrder.prepend(Focus::KindGroup);
+    page.tabOrder.prepend(KindGroup);
     return page;
 }
 
 PageDescription squarePipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 42,
-                                     .sizeCaption = 248,
-                                     .sizeCombo = 55,
-                                     .subSizeCaption = 249,
-                                     .subSizeCombo = 56,
-                                     .inputCaption = 250,
-                                     .inputEdit = 83,
-                                     .resultBox = 41,
-                                     .resultCaption = 252,
-                                     .resultEdit = 84,
-                                     .calcButton = 83,
-                                     .clearButton = 82},
+    PageDescription page = pipePage({{ModeGroup, 42},
+                                     {SizeCaption, 248},
+                                     {SizeCombo, 55},
+                                     {SubSizeCaption, 249},
+                                     {SubSizeCombo, 56},
+                                     {InputCaption, 250},
+                                     {InputEdit, 83},
+                                     {ResultBox, 41},
+                                     {ResultCaption, 252},
+                                     {ResultEdit, 84},
+                                     {CalcButton, 83},
+                                     {ClearButton, 82}},
                                     squarePipeCalculation(), units);
     // The captions carry their units; the result's stands above its field.
-    page.layout.inputEdit.width = 97;
-    page.layout.resultCaption = {88, 20};
+    page.layout[InputEdit].width = 97;
+    page.layout[ResultCaption] = {88, 20};
     page.words = {SLengthInMetres, {}, SMassInKilograms, {}};
     page.designWords = {};
     page.sizeCaption = SOuterSizeCaption;

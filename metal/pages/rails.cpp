@@ -5,6 +5,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString STypeCaption = QStringLiteral("Тип:");
@@ -29,35 +31,35 @@ PageDescription railPage(const ComponentNumbers &names, const Calculation &calcu
 
 PageDescription railwayRailPage(const UnitWords &units)
 {
-    return railPage({.modeGroup = 31,
-                     .sizeCaption = 176,
-                     .sizeCombo = 40,
-                     .inputCaption = 177,
-                     .inputEdit = 62,
-                     .inputUnit = 178,
-                     .resultBox = 32,
-                     .resultCaption = 179,
-                     .resultEdit = 63,
-                     .resultUnit = 180,
-                     .calcButton = 63,
-                     .clearButton = 64},
+    return railPage({{ModeGroup, 31},
+                     {SizeCaption, 176},
+                     {SizeCombo, 40},
+                     {InputCaption, 177},
+                     {InputEdit, 62},
+                     {InputUnit, 178},
+                     {ResultBox, 32},
+                     {ResultCaption, 179},
+                     {ResultEdit, 63},
+                     {ResultUnit, 180},
+                     {CalcButton, 63},
+                     {ClearButton, 64}},
                     railwayRailCalculation(), units);
 }
 
 PageDescription craneRailPage(const UnitWords &units)
 {
-    return railPage({.modeGroup = 32,
-                     .sizeCaption = 181,
-                     .sizeCombo = 41,
-                     .inputCaption = 182,
-                     .inputEdit = 64,
-                     .inputUnit = 183,
-                     .resultBox = 33,
-                     .resultCaption = 184,
-                     .resultEdit = 65,
-                     .resultUnit = 185,
-                     .calcButton = 65,
-                     .clearButton = 66},
+    return railPage({{ModeGroup, 32},
+                     {SizeCaption, 181},
+                     {SizeCombo, 41},
+                     {InputCaption, 182},
+                     {InputEdit, 64},
+                     {InputUnit, 183},
+                     {ResultBox, 33},
+                     {ResultCaption, 184},
+                     {ResultEdit, 65},
+                     {ResultUnit, 185},
+                     {CalcButton, 65},
+                     {ClearButton, 66}},
                     craneRailCalculation(), units);
 }
 

@@ -4,6 +4,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SNominalDiameterCaption = QStringLiteral("Номинальный диаметр в мм.:");
@@ -13,22 +15,13 @@ const QString SNominalDiameterCaption = QStringLiteral("Номинальный �
 PageDescription rebarPage(const UnitWords &units)
 {
     PageDescription page{.calculation = rebarCalculation()};
-    page.names = {.modeGroup = 11,
-                  .sizeCaption = 52,
-                  .sizeCombo = 11,
-                  .inputCaption = 55,
-                  .inputEdit = 20,
-                  .inputUnit = 56,
-                  .resultBox = 10,
-                  .resultCaption = 53,
-                  .resultEdit = 19,
-                  .resultUnit = 54,
-                  .calcButton = 21,
-                  .clearButton = 22};
+    page.names = {{ModeGroup, 11},  {SizeCaption, 52}, {SizeCombo, 11},  {InputCaption, 55},
+                  {InputEdit, 20},  {InputUnit, 56},   {ResultBox, 10},  {ResultCaption, 53},
+                  {ResultEdit, 19}, {ResultUnit, 54},  {CalcButton, 21}, {ClearButton, 22}};
     // The long size caption pushes the input to the right.
     Layout &at = page.layout;
-    at.inputCaption.left = at.inputEdit.left = 184;
-    at.inputUnit.left = 256;
+    at[InputCaption].left = at[InputEdit].left = 184;
+    at[InputUnit].left = 256;
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SNominalDiameterCaption;

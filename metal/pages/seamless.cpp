@@ -9,6 +9,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace seamless {
 
 namespace {
@@ -46,34 +48,15 @@ PageDescription seamlessPipePage(const UnitWords &units)
 {
     using namespace seamless;
     PageDescription page{.calculation = seamlessPipeCalculation()};
-    page.names = {.modeGroup = 34,
-                  .sizeCaption = 194,
-                  .sizeCombo = 44,
-                  .subSizeCaption = 196,
-                  .subSizeCombo = 45,
-                  .inputCaption = 198,
-                  .inputEdit = 68,
-                  .inputUnit = 199,
-                  .resultBox = 35,
-                  .resultCaption = 200,
-                  .resultEdit = 69,
-                  .resultUnit = 201,
-                  .calcButton = 69,
-                  .clearButton = 70};
-    page.layout = {.modeGroup = {24, 16, 321, 89},
-                   .sizeCaption = {32, 112},
-                   .sizeCombo = {32, 128, 97},
-                   .subSizeCaption = {216, 112},
-                   .subSizeCombo = {216, 128, 89},
-                   .inputCaption = {96, 224},
-                   .inputEdit = {144, 216, 65},
-                   .inputUnit = {216, 224},
-                   .resultBox = {24, 248, 321, 73},
-                   .resultCaption = {48, 40},
-                   .resultEdit = {88, 32, 121},
-                   .resultUnit = {216, 40},
-                   .calcButton = {184, 336, 75, 25},
-                   .clearButton = {272, 336, 75, 25}};
+    page.names = {{ModeGroup, 34},    {SizeCaption, 194},   {SizeCombo, 44},  {SubSizeCaption, 196},
+                  {SubSizeCombo, 45}, {InputCaption, 198},  {InputEdit, 68},  {InputUnit, 199},
+                  {ResultBox, 35},    {ResultCaption, 200}, {ResultEdit, 69}, {ResultUnit, 201},
+                  {CalcButton, 69},   {ClearButton, 70}};
+    page.layout = {{ModeGroup, {24, 16, 321, 89}},   {SizeCaption, {32, 112}},         {SizeCombo, {32, 128, 97}},
+                   {SubSizeCaption, {216, 112}},     {SubSizeCombo, {216, 128, 89}},   {InputCaption, {96, 224}},
+                   {InputEdit, {144, 216, 65}},      {InputUnit, {216, 224}},          {ResultBox, {24, 248, 321, 73}},
+                   {ResultCaption, {48, 40}},        {ResultEdit, {88, 32, 121}},      {ResultUnit, {216, 40}},
+                   {CalcButton, {184, 336, 75, 25}}, {ClearButton, {272, 336, 75, 25}}};
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SOuterDiameterCaption;
@@ -93,8 +76,7 @@ PageDescription seamlessPipePage(const UnitWords &units)
         {.kind = Extra::Label, .name = SFirstNoteLine, .text = sizeNote(-1).first, .at = {104, 168}, .visible = false},
         {.kind = Extra::Label, .name = SSecondNoteLine, .text = sizeNote(-1).second, .at = {32, 184}, .visible = false},
     };
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 

@@ -7,6 +7,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SSquareSideCaption = QStringLiteral("Сторона квадрата , (мм)");
@@ -41,18 +43,11 @@ PageDescription squarePage(const ComponentNumbers &names, const Calculation &cal
 {
     PageDescription page{.calculation = calculation};
     page.names = names;
-    page.layout = {.modeGroup = {24, 16, 305, 105},
-                   .sizeCaption = {24, 128},
-                   .sizeCombo = {24, 144, 97},
-                   .inputCaption = {168, 128},
-                   .inputEdit = {168, 144, 65},
-                   .inputUnit = {240, 152},
-                   .resultBox = {24, 200, 313, 105},
-                   .resultCaption = {16, 32},
-                   .resultEdit = {16, 56, 121},
-                   .resultUnit = {152, 64},
-                   .calcButton = {152, 328, 75, 25},
-                   .clearButton = {240, 328, 75, 25}};
+    page.layout = {
+        {ModeGroup, {24, 16, 305, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {24, 144, 97}},
+        {InputCaption, {168, 128}},       {InputEdit, {168, 144, 65}},      {InputUnit, {240, 152}},
+        {ResultBox, {24, 200, 313, 105}}, {ResultCaption, {16, 32}},        {ResultEdit, {16, 56, 121}},
+        {ResultUnit, {152, 64}},          {CalcButton, {152, 328, 75, 25}}, {ClearButton, {240, 328, 75, 25}}};
     page.words = lengthWords(units);
     page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SSquareSideCaption;
@@ -68,8 +63,7 @@ PageDescription squarePage(const ComponentNumbers &names, const Calculation &cal
     page.modeClear = ModeClear::BeforeCaptions;
     page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
     page.clearText = SNotSelected;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
@@ -77,18 +71,18 @@ PageDescription squarePage(const ComponentNumbers &names, const Calculation &cal
 
 PageDescription ordinarySquarePage(const UnitWords &units)
 {
-    PageDescription page = squarePage({.modeGroup = 25,
-                                       .sizeCaption = 125,
-                                       .sizeCombo = 31,
-                                       .inputCaption = 130,
-                                       .inputEdit = 47,
-                                       .inputUnit = 131,
-                                       .resultBox = 24,
-                                       .resultCaption = 132,
-                                       .resultEdit = 48,
-                                       .resultUnit = 133,
-                                       .calcButton = 49,
-                                       .clearButton = 50},
+    PageDescription page = squarePage({{ModeGroup, 25},
+                                       {SizeCaption, 125},
+                                       {SizeCombo, 31},
+                                       {InputCaption, 130},
+                                       {InputEdit, 47},
+                                       {InputUnit, 131},
+                                       {ResultBox, 24},
+                                       {ResultCaption, 132},
+                                       {ResultEdit, 48},
+                                       {ResultUnit, 133},
+                                       {CalcButton, 49},
+                                       {ClearButton, 50}},
                                       ordinarySquareCalculation(), "Label134", "Label135", units);
     page.on.sizeComboClick = ComboBox31Click;
     page.on.sizeComboChange = pattern::emptyResult;
@@ -99,18 +93,18 @@ PageDescription ordinarySquarePage(const UnitWords &units)
 // A new side leaves the last result in place, and the clear leaves the note.
 PageDescription calibratedSquarePage(const UnitWords &units)
 {
-    PageDescription page = squarePage({.modeGroup = 26,
-                                       .sizeCaption = 147,
-                                       .sizeCombo = 34,
-                                       .inputCaption = 149,
-                                       .inputEdit = 53,
-                                       .inputUnit = 148,
-                                       .resultBox = 27,
-                                       .resultCaption = 145,
-                                       .resultEdit = 52,
-                                       .resultUnit = 146,
-                                       .calcButton = 54,
-                                       .clearButton = 55},
+    PageDescription page = squarePage({{ModeGroup, 26},
+                                       {SizeCaption, 147},
+                                       {SizeCombo, 34},
+                                       {InputCaption, 149},
+                                       {InputEdit, 53},
+                                       {InputUnit, 148},
+                                       {ResultBox, 27},
+                                       {ResultCaption, 145},
+                                       {ResultEdit, 52},
+                                       {ResultUnit, 146},
+                                       {CalcButton, 54},
+                                       {ClearButton, 55}},
                                       calibratedSquareCalculation(), "Label151", "Label150", units);
     page.on.sizeComboClick = ComboBox34Click;
     return page;

@@ -10,6 +10,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SMassByLengthItem = QStringLiteral("Расчет массы по длине");
@@ -52,31 +54,14 @@ void Edit77Enter(PatternPage &page) { page.controls().inputEdit->clear(); }
 PageDescription steelTapePage(const UnitWords &)
 {
     PageDescription page{.calculation = steelTapeCalculation()};
-    page.names = {.modeGroup = 39,
-                  .sizeCaption = 237,
-                  .sizeCombo = 52,
-                  .subSizeCaption = 238,
-                  .subSizeCombo = 53,
-                  .inputCaption = 242,
-                  .inputEdit = 77,
-                  .resultBox = 39,
-                  .resultCaption = 241,
-                  .resultEdit = 76,
-                  .calcButton = 78,
-                  .clearButton = 5};
-    page.layout = {.modeGroup = {16, 48, 321, 81},
-                   .sizeCaption = {16, 136},
-                   .sizeCombo = {16, 152, 129},
-                   .subSizeCaption = {192, 136},
-                   .subSizeCombo = {192, 152, 145},
-                   .inputCaption = {120, 192},
-                   .inputEdit = {104, 208, 121},
-                   .resultBox = {16, 240, 321, 73},
-                   // 4 pixels lower than designed, so that the caption clears the box's frame.
-                   .resultCaption = {88, 20},
-                   .resultEdit = {88, 36, 121},
-                   .calcButton = {176, 336, 75, 25},
-                   .clearButton = {256, 336, 75, 25}};
+    page.names = {{ModeGroup, 39},      {SizeCaption, 237},  {SizeCombo, 52},  {SubSizeCaption, 238},
+                  {SubSizeCombo, 53},   {InputCaption, 242}, {InputEdit, 77},  {ResultBox, 39},
+                  {ResultCaption, 241}, {ResultEdit, 76},    {CalcButton, 78}, {ClearButton, 5}};
+    // The result's caption stands 4 pixels lower than designed, so that it clears the box's frame.
+    page.layout = {{ModeGroup, {16, 48, 321, 81}}, {SizeCaption, {16, 136}},         {SizeCombo, {16, 152, 129}},
+                   {SubSizeCaption, {192, 136}},   {SubSizeCombo, {192, 152, 145}},  {InputCaption, {120, 192}},
+                   {InputEdit, {104, 208, 121}},   {ResultBox, {16, 240, 321, 73}},  {ResultCaption, {88, 20}},
+                   {ResultEdit, {88, 36, 121}},    {CalcButton, {176, 336, 75, 25}}, {ClearButton, {256, 336, 75, 25}}};
     page.modeGroupCaption = SCalcConditionsCaption;
     page.modeItems = {SMassByLengthItem, SLengthByMassItem};
     // The captions carry their units, the same in every edition.
@@ -130,8 +115,7 @@ PageDescription steelTapePage(const UnitWords &)
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.on.clearButtonClick = Button5Click;
     page.on.inputEditEnter = Edit77Enter;
-    page.tabOrder = {Focus::ModeGroup,   Focus::SizeCombo,  Focus::SubSizeCombo, Focus::ResultEdit,
-                     Focus::ClearButton, Focus::CalcButton, Focus::InputEdit};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, ResultEdit, ClearButton, CalcButton, InputEdit};
     return page;
 }
 

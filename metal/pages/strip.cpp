@@ -7,6 +7,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SStripWidthCaption = QStringLiteral("Ширина полосы,мм");
@@ -33,34 +35,14 @@ void Button17Click(PatternPage &page)
 PageDescription stripPage(const UnitWords &units)
 {
     PageDescription page{.calculation = stripCalculation()};
-    page.names = {.modeGroup = 9,
-                  .sizeCaption = 37,
-                  .sizeCombo = 8,
-                  .subSizeCaption = 38,
-                  .subSizeCombo = 9,
-                  .inputCaption = 39,
-                  .inputEdit = 15,
-                  .inputUnit = 40,
-                  .resultBox = 8,
-                  .resultCaption = 41,
-                  .resultEdit = 16,
-                  .resultUnit = 42,
-                  .calcButton = 17,
-                  .clearButton = 16};
-    page.layout = {.modeGroup = {24, 16, 305, 105},
-                   .sizeCaption = {24, 136},
-                   .sizeCombo = {24, 160, 97},
-                   .subSizeCaption = {168, 136},
-                   .subSizeCombo = {168, 160, 105},
-                   .inputCaption = {24, 200},
-                   .inputEdit = {72, 192, 49},
-                   .inputUnit = {128, 200},
-                   .resultBox = {24, 232, 313, 81},
-                   .resultCaption = {32, 40},
-                   .resultEdit = {80, 32, 121},
-                   .resultUnit = {216, 40},
-                   .calcButton = {160, 336, 75, 25},
-                   .clearButton = {256, 336, 75, 25}};
+    page.names = {{ModeGroup, 9},     {SizeCaption, 37}, {SizeCombo, 8},   {SubSizeCaption, 38}, {SubSizeCombo, 9},
+                  {InputCaption, 39}, {InputEdit, 15},   {InputUnit, 40},  {ResultBox, 8},       {ResultCaption, 41},
+                  {ResultEdit, 16},   {ResultUnit, 42},  {CalcButton, 17}, {ClearButton, 16}};
+    page.layout = {{ModeGroup, {24, 16, 305, 105}},  {SizeCaption, {24, 136}},         {SizeCombo, {24, 160, 97}},
+                   {SubSizeCaption, {168, 136}},     {SubSizeCombo, {168, 160, 105}},  {InputCaption, {24, 200}},
+                   {InputEdit, {72, 192, 49}},       {InputUnit, {128, 200}},          {ResultBox, {24, 232, 313, 81}},
+                   {ResultCaption, {32, 40}},        {ResultEdit, {80, 32, 121}},      {ResultUnit, {216, 40}},
+                   {CalcButton, {160, 336, 75, 25}}, {ClearButton, {256, 336, 75, 25}}};
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.words = lengthWords(units);
     // The result caption until the first mode change.
@@ -75,8 +57,7 @@ PageDescription stripPage(const UnitWords &units)
     page.on.sizeComboChange = ComboBox8Change;
     page.on.subSizeComboChange = ComboBox9Change;
     page.on.calcButtonClick = Button17Click;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,   Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::ClearButton, Focus::CalcButton};
+    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, ClearButton, CalcButton};
     return page;
 }
 

@@ -8,6 +8,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SSheetSizeCaption = QStringLiteral("Размер листов, (мм)");
@@ -62,32 +64,15 @@ void ComboBox33Change(PatternPage &page)
 PageDescription tinPlatePage(const UnitWords &)
 {
     PageDescription page{.calculation = tinPlateCalculation()};
-    page.names = {.sizeCaption = 136,
-                  .sizeCombo = 32,
-                  .subSizeCaption = 138,
-                  .subSizeCombo = 33,
-                  .inputCaption = 141,
-                  .inputEdit = 49,
-                  .inputUnit = 143,
-                  .resultBox = 25,
-                  .resultCaption = 139,
-                  .resultEdit = 50,
-                  .resultUnit = 140,
-                  .calcButton = 51,
-                  .clearButton = 52};
-    page.layout = {.sizeCaption = {24, 16},
-                   .sizeCombo = {24, 40, 121},
-                   .subSizeCaption = {184, 16},
-                   .subSizeCombo = {184, 40, 97},
-                   .inputCaption = {24, 80},
-                   .inputEdit = {24, 104, 65},
-                   .inputUnit = {96, 112},
-                   .resultBox = {24, 232, 313, 81},
-                   .resultCaption = {16, 24},
-                   .resultEdit = {16, 44, 121},
-                   .resultUnit = {152, 52},
-                   .calcButton = {152, 336, 75, 25},
-                   .clearButton = {240, 336, 75, 25}};
+    page.names = {{SizeCaption, 136},   {SizeCombo, 32},  {SubSizeCaption, 138}, {SubSizeCombo, 33},
+                  {InputCaption, 141},  {InputEdit, 49},  {InputUnit, 143},      {ResultBox, 25},
+                  {ResultCaption, 139}, {ResultEdit, 50}, {ResultUnit, 140},     {CalcButton, 51},
+                  {ClearButton, 52}};
+    page.layout = {{SizeCaption, {24, 16}},          {SizeCombo, {24, 40, 121}},      {SubSizeCaption, {184, 16}},
+                   {SubSizeCombo, {184, 40, 97}},    {InputCaption, {24, 80}},        {InputEdit, {24, 104, 65}},
+                   {InputUnit, {96, 112}},           {ResultBox, {24, 232, 313, 81}}, {ResultCaption, {16, 24}},
+                   {ResultEdit, {16, 44, 121}},      {ResultUnit, {152, 52}},         {CalcButton, {152, 336, 75, 25}},
+                   {ClearButton, {240, 336, 75, 25}}};
     // No mode: the sheets' count gives their mass, and the captions never change.
     page.words = {SSheetCountCaption, SPiecesUnit, SMassBlankCaption, SKilogramsPluralUnit};
     page.sizeCaption = SSheetSizeCaption;
@@ -136,7 +121,7 @@ PageDescription tinPlatePage(const UnitWords &)
          .at = {24, 320},
          .visible = false},
     };
-    page.tabOrder = {Focus::SizeCombo, Focus::SubSizeCombo, Focus::InputEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = {SizeCombo, SubSizeCombo, InputEdit, CalcButton, ClearButton};
     return page;
 }
 

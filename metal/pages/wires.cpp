@@ -9,6 +9,8 @@
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
 const QString SWireDiameterCaption = QStringLiteral("Диаметр проволоки:");
@@ -49,11 +51,11 @@ void writeSection(PatternPage &page, const QString &section, int precision = 15,
 void addSection(PageDescription &page, const Section &section)
 {
     Layout &at = page.layout;
-    at.resultBox = {24, 200, 313, 121};
-    at.resultCaption = {16, 24};
-    at.resultEdit = {16, 40, 121};
-    at.resultUnit = {152, 44};
-    const QString box = QStringLiteral("GroupBox%1").arg(page.names.resultBox);
+    at[ResultBox] = {24, 200, 313, 121};
+    at[ResultCaption] = {16, 24};
+    at[ResultEdit] = {16, 40, 121};
+    at[ResultUnit] = {152, 44};
+    const QString box = QStringLiteral("GroupBox%1").arg(page.names[ResultBox]);
     const QString edit = editName(section.edit);
     page.extras << Extra{.kind = Extra::Label,
                          .name = QStringLiteral("Label%1").arg(section.caption),
@@ -104,20 +106,20 @@ void Button109Click(PatternPage &page)
 
 PageDescription brassWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 40,
-                                     .gradeCaption = 49,
-                                     .gradeCombo = 54,
-                                     .sizeCaption = 239,
-                                     .sizeCombo = 57,
-                                     .inputCaption = 246,
-                                     .inputEdit = 78,
-                                     .inputUnit = 247,
-                                     .resultBox = 40,
-                                     .resultCaption = 251,
-                                     .resultEdit = 79,
-                                     .resultUnit = 253,
-                                     .calcButton = 80,
-                                     .clearButton = 79},
+    PageDescription page = wirePage({{ModeGroup, 40},
+                                     {GradeCaption, 49},
+                                     {GradeCombo, 54},
+                                     {SizeCaption, 239},
+                                     {SizeCombo, 57},
+                                     {InputCaption, 246},
+                                     {InputEdit, 78},
+                                     {InputUnit, 247},
+                                     {ResultBox, 40},
+                                     {ResultCaption, 251},
+                                     {ResultEdit, 79},
+                                     {ResultUnit, 253},
+                                     {CalcButton, 80},
+                                     {ClearButton, 79}},
                                     brassWireCalculation(), 240, SMillimetresUnit, units);
     page.gradeCaption = SBrassGradeCaption;
     page.gradeText = SBrassGradeChoice;
@@ -127,18 +129,18 @@ PageDescription brassWirePage(const UnitWords &units)
 
 PageDescription constantanWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 46,
-                                     .sizeCaption = 283,
-                                     .sizeCombo = 64,
-                                     .inputCaption = 285,
-                                     .inputEdit = 92,
-                                     .inputUnit = 286,
-                                     .resultBox = 46,
-                                     .resultCaption = 287,
-                                     .resultEdit = 93,
-                                     .resultUnit = 288,
-                                     .calcButton = 92,
-                                     .clearButton = 91},
+    PageDescription page = wirePage({{ModeGroup, 46},
+                                     {SizeCaption, 283},
+                                     {SizeCombo, 64},
+                                     {InputCaption, 285},
+                                     {InputEdit, 92},
+                                     {InputUnit, 286},
+                                     {ResultBox, 46},
+                                     {ResultCaption, 287},
+                                     {ResultEdit, 93},
+                                     {ResultUnit, 288},
+                                     {CalcButton, 92},
+                                     {ClearButton, 91}},
                                     constantanWireCalculation(), 284, SMillimetresUnit, units);
     page.sizeText = page.clearText = SYourChoice;
     return page;
@@ -146,20 +148,20 @@ PageDescription constantanWirePage(const UnitWords &units)
 
 PageDescription alloyWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 47,
-                                     .gradeCaption = 289,
-                                     .gradeCombo = 65,
-                                     .sizeCaption = 290,
-                                     .sizeCombo = 66,
-                                     .inputCaption = 291,
-                                     .inputEdit = 95,
-                                     .inputUnit = 294,
-                                     .resultBox = 47,
-                                     .resultCaption = 292,
-                                     .resultEdit = 94,
-                                     .resultUnit = 293,
-                                     .calcButton = 94,
-                                     .clearButton = 93},
+    PageDescription page = wirePage({{ModeGroup, 47},
+                                     {GradeCaption, 289},
+                                     {GradeCombo, 65},
+                                     {SizeCaption, 290},
+                                     {SizeCombo, 66},
+                                     {InputCaption, 291},
+                                     {InputEdit, 95},
+                                     {InputUnit, 294},
+                                     {ResultBox, 47},
+                                     {ResultCaption, 292},
+                                     {ResultEdit, 94},
+                                     {ResultUnit, 293},
+                                     {CalcButton, 94},
+                                     {ClearButton, 93}},
                                     alloyWireCalculation(), 295, SMillimetresUnit, units);
     page.gradeCaption = QStringLiteral("Марка сплава:");
     page.gradeText = QStringLiteral("Ваш выбор сплава");
@@ -168,18 +170,18 @@ PageDescription alloyWirePage(const UnitWords &units)
 
 PageDescription tinZincBronzeWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 51,
-                                     .sizeCaption = 311,
-                                     .sizeCombo = 70,
-                                     .inputCaption = 312,
-                                     .inputEdit = 102,
-                                     .inputUnit = 313,
-                                     .resultBox = 51,
-                                     .resultCaption = 314,
-                                     .resultEdit = 103,
-                                     .resultUnit = 315,
-                                     .calcButton = 101,
-                                     .clearButton = 102},
+    PageDescription page = wirePage({{ModeGroup, 51},
+                                     {SizeCaption, 311},
+                                     {SizeCombo, 70},
+                                     {InputCaption, 312},
+                                     {InputEdit, 102},
+                                     {InputUnit, 313},
+                                     {ResultBox, 51},
+                                     {ResultCaption, 314},
+                                     {ResultEdit, 103},
+                                     {ResultUnit, 315},
+                                     {CalcButton, 101},
+                                     {ClearButton, 102}},
                                     tinZincBronzeWireCalculation(), 7, SMillimetresUnit, units);
     addSection(page, {104, 316, 317});
     return page;
@@ -187,18 +189,18 @@ PageDescription tinZincBronzeWirePage(const UnitWords &units)
 
 PageDescription siliconManganeseBronzeWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 52,
-                                     .sizeCaption = 318,
-                                     .sizeCombo = 71,
-                                     .inputCaption = 319,
-                                     .inputEdit = 105,
-                                     .inputUnit = 320,
-                                     .resultBox = 52,
-                                     .resultCaption = 321,
-                                     .resultEdit = 106,
-                                     .resultUnit = 322,
-                                     .calcButton = 103,
-                                     .clearButton = 104},
+    PageDescription page = wirePage({{ModeGroup, 52},
+                                     {SizeCaption, 318},
+                                     {SizeCombo, 71},
+                                     {InputCaption, 319},
+                                     {InputEdit, 105},
+                                     {InputUnit, 320},
+                                     {ResultBox, 52},
+                                     {ResultCaption, 321},
+                                     {ResultEdit, 106},
+                                     {ResultUnit, 322},
+                                     {CalcButton, 103},
+                                     {ClearButton, 104}},
                                     siliconManganeseBronzeWireCalculation(), 355, SMillimetres, units);
     addSection(page, {107, 323, 324});
     return page;
@@ -206,18 +208,18 @@ PageDescription siliconManganeseBronzeWirePage(const UnitWords &units)
 
 PageDescription berylliumBronzeWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 53,
-                                     .sizeCaption = 325,
-                                     .sizeCombo = 72,
-                                     .inputCaption = 326,
-                                     .inputEdit = 108,
-                                     .inputUnit = 327,
-                                     .resultBox = 53,
-                                     .resultCaption = 328,
-                                     .resultEdit = 109,
-                                     .resultUnit = 329,
-                                     .calcButton = 105,
-                                     .clearButton = 106},
+    PageDescription page = wirePage({{ModeGroup, 53},
+                                     {SizeCaption, 325},
+                                     {SizeCombo, 72},
+                                     {InputCaption, 326},
+                                     {InputEdit, 108},
+                                     {InputUnit, 327},
+                                     {ResultBox, 53},
+                                     {ResultCaption, 328},
+                                     {ResultEdit, 109},
+                                     {ResultUnit, 329},
+                                     {CalcButton, 105},
+                                     {ClearButton, 106}},
                                     berylliumBronzeWireCalculation(), 354, SMillimetres, units);
     addSection(page, {110, 330, 331});
     return page;
@@ -225,20 +227,20 @@ PageDescription berylliumBronzeWirePage(const UnitWords &units)
 
 PageDescription thermocoupleWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 54,
-                                     .gradeCaption = 339,
-                                     .gradeCombo = 74,
-                                     .sizeCaption = 332,
-                                     .sizeCombo = 73,
-                                     .inputCaption = 333,
-                                     .inputEdit = 111,
-                                     .inputUnit = 334,
-                                     .resultBox = 54,
-                                     .resultCaption = 335,
-                                     .resultEdit = 112,
-                                     .resultUnit = 336,
-                                     .calcButton = 107,
-                                     .clearButton = 108},
+    PageDescription page = wirePage({{ModeGroup, 54},
+                                     {GradeCaption, 339},
+                                     {GradeCombo, 74},
+                                     {SizeCaption, 332},
+                                     {SizeCombo, 73},
+                                     {InputCaption, 333},
+                                     {InputEdit, 111},
+                                     {InputUnit, 334},
+                                     {ResultBox, 54},
+                                     {ResultCaption, 335},
+                                     {ResultEdit, 112},
+                                     {ResultUnit, 336},
+                                     {CalcButton, 107},
+                                     {ClearButton, 108}},
                                     thermocoupleWireCalculation(), 356, SMillimetres, units);
     page.gradeCaption = QStringLiteral("Марка материала:");
     page.gradeText = QStringLiteral("Выбор марки материала");
@@ -255,18 +257,18 @@ PageDescription thermocoupleWirePage(const UnitWords &units)
 
 PageDescription nickelSilverWirePage(const UnitWords &units)
 {
-    PageDescription page = wirePage({.modeGroup = 55,
-                                     .sizeCaption = 340,
-                                     .sizeCombo = 75,
-                                     .inputCaption = 341,
-                                     .inputEdit = 114,
-                                     .inputUnit = 342,
-                                     .resultBox = 55,
-                                     .resultCaption = 343,
-                                     .resultEdit = 115,
-                                     .resultUnit = 344,
-                                     .calcButton = 109,
-                                     .clearButton = 110},
+    PageDescription page = wirePage({{ModeGroup, 55},
+                                     {SizeCaption, 340},
+                                     {SizeCombo, 75},
+                                     {InputCaption, 341},
+                                     {InputEdit, 114},
+                                     {InputUnit, 342},
+                                     {ResultBox, 55},
+                                     {ResultCaption, 343},
+                                     {ResultEdit, 115},
+                                     {ResultUnit, 344},
+                                     {CalcButton, 109},
+                                     {ClearButton, 110}},
                                     nickelSilverWireCalculation(), 357, SMillimetresUnit, units);
     addSection(page, {116, 345, 346});
     page.on.calcButtonClick = Button109Click;

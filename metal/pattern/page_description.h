@@ -7,34 +7,58 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace metal {
 
 class PatternPage;
 
-// The serial numbers of the components' names: RadioGroup<modeGroup>, Label<sizeCaption>,
-// ComboBox<sizeCombo>, Edit<inputEdit>, GroupBox<resultBox>, Button<calcButton>, ... A zero is a
-// component the page does not have.
-struct ComponentNumbers {
-    int modeGroup = 0;
-    int kindGroup = 0;
-    int gradeCaption = 0;
-    int gradeCombo = 0;
-    int sizeCaption = 0;
-    int sizeCombo = 0;
-    int subSizeCaption = 0;
-    int subSizeCombo = 0;
-    int inputCaption = 0;
-    int inputEdit = 0;
-    int inputUnit = 0;
-    int resultBox = 0;
-    int resultCaption = 0;
-    int resultEdit = 0;
-    int resultUnit = 0;
-    int calcButton = 0;
-    int clearButton = 0;
+// The roles of the pattern's components, the one list of them: a page's component numbers, its
+// places and its tab order name them. Components beyond these roles are a page's extras.
+enum class Role {
+    ModeGroup,
+    KindGroup,
+    GradeCaption,
+    GradeCombo,
+    SizeCaption,
+    SizeCombo,
+    SubSizeCaption,
+    SubSizeCombo,
+    InputCaption,
+    InputEdit,
+    InputUnit,
+    ResultBox,
+    ResultCaption,
+    ResultEdit,
+    ResultUnit,
+    CalcButton,
+    ClearButton,
 };
+inline constexpr std::size_t RoleCount = std::size_t(Role::ClearButton) + 1;
+
+// A value for each role, given as (role, value) pairs; a role not given has T's default.
+template <typename T>
+class PerRole {
+public:
+    PerRole(std::initializer_list<std::pair<Role, T>> values = {})
+    {
+        for (const auto &[role, value] : values)
+            (*this)[role] = value;
+    }
+    T &operator[](Role role) { return values_[std::size_t(role)]; }
+    const T &operator[](Role role) const { return values_[std::size_t(role)]; }
+
+private:
+    std::array<T, RoleCount> values_{};
+};
+
+// The serial numbers of the components' names: RadioGroup<ModeGroup>, Label<SizeCaption>,
+// ComboBox<SizeCombo>, Edit<InputEdit>, GroupBox<ResultBox>, Button<CalcButton>, ... A zero is a
+// component the page does not have.
+using ComponentNumbers = PerRole<int>;
 
 // A place in pixels on the page (the result controls: in the result box). A zero width or height
 // is the control's natural one.
@@ -45,25 +69,10 @@ struct Place {
     int height = 0;
 };
 
-// The places of the special beam page, on which the other pages are laid out alike.
-struct Layout {
-    Place modeGroup{24, 16, 305, 105};
-    Place kindGroup{};
-    Place gradeCaption{};
-    Place gradeCombo{};
-    Place sizeCaption{24, 144};
-    Place sizeCombo{24, 168, 97};
-    Place subSizeCaption{};
-    Place subSizeCombo{};
-    Place inputCaption{152, 144};
-    Place inputEdit{152, 168, 65};
-    Place inputUnit{224, 176};
-    Place resultBox{24, 208, 313, 105};
-    Place resultCaption{16, 32};
-    Place resultEdit{16, 56, 121};
-    Place resultUnit{152, 64};
-    Place calcButton{152, 336, 75, 25};
-    Place clearButton{240, 336, 75, 25};
+// The places of the components: the special beam page's, on which the other pages are laid out
+// alike, but for those a page gives.
+struct Layout : PerRole<Place> {
+    Layout(std::initializer_list<std::pair<Role, Place>> places = {});
 };
 
 // What the mode change writes into the four captions; the mass mode's words, from which the
@@ -85,21 +94,8 @@ enum class ModeClear { AfterCaptions, BeforeCaptions };
 // What the clear resets, in its order: a list's text (the clear text; the grade list's: its design
 // text), a list's header item (position 0), the result (its design text), the input ("1").
 enum class ClearStep { SizeText, SubSizeText, GradeText, SizeHeader, SubSizeHeader, Result, Input };
-// The controls in the keyboard's tab order.
-enum class Focus {
-    ModeGroup,
-    KindGroup,
-    GradeCombo,
-    SizeCombo,
-    SubSizeCombo,
-    InputEdit,
-    ResultEdit,
-    CalcButton,
-    ClearButton
-};
-
 // The handler of one event of a page. A page's own handler replaces the pattern's and may call the
-// pattern's default (pattern::... in pattern_page.h).
+// pattern's default (below) and the steps it is made of (in pattern_page.h).
 using Handler = std::function<void(PatternPage &page)>;
 
 namespace pattern {
@@ -111,7 +107,8 @@ void clearButtonClick(PatternPage &page);
 } // namespace pattern
 
 // The handlers of the page's events: the pattern's unless the page names its own; an empty one is
-// an event the page does not handle.
+// an event the page does not handle. They are named by role and event rather than kept per role, as
+// each kind of control raises events of its own and most roles raise none.
 struct Slots {
     Handler modeGroupClick = pattern::modeGroupClick;
     Handler kindGroupClick = pattern::kindGroupClick;
@@ -180,8 +177,9 @@ struct PageDescription {
     // the kind's text on a page with kinds, else the edition's.
     std::function<QString(const PatternPage &page)> statusText = {};
     QList<Extra> extras = {};
-    QList<Focus> tabOrder = {Focus::SizeCombo,   Focus::InputEdit,  Focus::ResultEdit,
-                             Focus::ClearButton, Focus::CalcButton, Focus::ModeGroup};
+    // The controls in the keyboard's tab order.
+    QList<Role> tabOrder = {Role::SizeCombo,   Role::InputEdit,  Role::ResultEdit,
+                            Role::ClearButton, Role::CalcButton, Role::ModeGroup};
 };
 
 } // namespace metal

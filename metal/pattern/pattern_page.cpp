@@ -35,6 +35,24 @@ void bind(platform::Event &event, PatternPage *page, const Handler &handler)
 
 } // namespace
 
+Layout::Layout(std::initializer_list<std::pair<Role, Place>> places)
+    : PerRole<Place>({{Role::ModeGroup, {24, 16, 305, 105}},
+                      {Role::SizeCaption, {24, 144}},
+                      {Role::SizeCombo, {24, 168, 97}},
+                      {Role::InputCaption, {152, 144}},
+                      {Role::InputEdit, {152, 168, 65}},
+                      {Role::InputUnit, {224, 176}},
+                      {Role::ResultBox, {24, 208, 313, 105}},
+                      {Role::ResultCaption, {16, 32}},
+                      {Role::ResultEdit, {16, 56, 121}},
+                      {Role::ResultUnit, {152, 64}},
+                      {Role::CalcButton, {152, 336, 75, 25}},
+                      {Role::ClearButton, {240, 336, 75, 25}}})
+{
+    for (const auto &[role, place] : places)
+        (*this)[role] = place;
+}
+
 ModeWords lengthWords(const UnitWords &units) { return {SLengthCaption, units.metres, SMassCaption, units.kilograms}; }
 
 ModeWords areaWords(const UnitWords &units)
@@ -83,78 +101,85 @@ Choice PatternPage::choice() const
             .grade = c.gradeCombo ? c.gradeCombo->itemIndex() : -1};
 }
 
-QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWidget *parent)
+QString PatternPage::name(const char *kind, Role role) const { return componentName(kind, description().names[role]); }
+
+QLabel *PatternPage::label(Role role, const QString &text, QWidget *parent)
 {
-    if (!number)
+    if (!description().names[role])
         return nullptr;
     auto *label = new QLabel(parent);
-    label->setObjectName(componentName("Label", number));
+    label->setObjectName(name("Label", role));
     pattern::writeCaption(label, text);
+    const Place &at = description().layout[role];
     label->move(at.left, at.top);
     return label;
 }
 
+void PatternPage::placeControl(Role role, QWidget *control)
+{
+    place(control, description().layout[role]);
+    widgets_[role] = control;
+}
+
 void PatternPage::buildContents()
 {
+    using enum Role;
     const PageDescription &d = description();
     const ComponentNumbers &n = d.names;
-    const Layout &at = d.layout;
     PageControls &c = controls_;
 
-    if (n.kindGroup) {
+    if (n[KindGroup]) {
         QStringList items;
         for (const Kind &kind : std::get<std::span<const Kind>>(d.calculation.table))
             items << kind.item.toString();
-        c.kindGroup =
-            new platform::RadioGroup(componentName("RadioGroup", n.kindGroup), d.kindGroupCaption, items, 0, this);
-        place(c.kindGroup, at.kindGroup);
+        c.kindGroup = new platform::RadioGroup(name("RadioGroup", KindGroup), d.kindGroupCaption, items, 0, this);
+        placeControl(KindGroup, c.kindGroup);
     }
-    if (n.modeGroup) {
-        c.modeGroup = new platform::RadioGroup(componentName("RadioGroup", n.modeGroup), d.modeGroupCaption,
-                                               d.modeItems, 0, this);
-        place(c.modeGroup, at.modeGroup);
+    if (n[ModeGroup]) {
+        c.modeGroup = new platform::RadioGroup(name("RadioGroup", ModeGroup), d.modeGroupCaption, d.modeItems, 0, this);
+        placeControl(ModeGroup, c.modeGroup);
     }
-    if (n.gradeCombo) {
-        label(n.gradeCaption, d.gradeCaption, at.gradeCaption, this);
-        c.gradeCombo = new platform::ComboBox(componentName("ComboBox", n.gradeCombo), this);
+    if (n[GradeCombo]) {
+        label(GradeCaption, d.gradeCaption, this);
+        c.gradeCombo = new platform::ComboBox(name("ComboBox", GradeCombo), this);
         c.gradeCombo->setItems(gradeItems(d.calculation));
         c.gradeCombo->setText(d.gradeText);
-        place(c.gradeCombo, at.gradeCombo);
+        placeControl(GradeCombo, c.gradeCombo);
     }
 
-    label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
-    c.sizeCombo = new platform::ComboBox(componentName("ComboBox", n.sizeCombo), this);
+    label(SizeCaption, d.sizeCaption, this);
+    c.sizeCombo = new platform::ComboBox(name("ComboBox", SizeCombo), this);
     c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d.calculation, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
-    place(c.sizeCombo, at.sizeCombo);
+    placeControl(SizeCombo, c.sizeCombo);
 
-    if (n.subSizeCombo) {
-        label(n.subSizeCaption, d.subSizeCaption, at.subSizeCaption, this);
-        c.subSizeCombo = new platform::ComboBox(componentName("ComboBox", n.subSizeCombo), this);
+    if (n[SubSizeCombo]) {
+        label(SubSizeCaption, d.subSizeCaption, this);
+        c.subSizeCombo = new platform::ComboBox(name("ComboBox", SubSizeCombo), this);
         c.subSizeCombo->setItems(d.subSizeItems);
         c.subSizeCombo->setText(d.subSizeText);
-        place(c.subSizeCombo, at.subSizeCombo);
+        placeControl(SubSizeCombo, c.subSizeCombo);
     }
 
     const ModeWords &design = d.designWords;
-    c.inputCaption = label(n.inputCaption, orDefault(design.measure, d.words.measure), at.inputCaption, this);
-    c.inputEdit = new platform::Edit(componentName("Edit", n.inputEdit), SDefaultInput, this);
-    place(c.inputEdit, at.inputEdit);
-    c.inputUnit = label(n.inputUnit, orDefault(design.measureUnit, d.words.measureUnit), at.inputUnit, this);
+    c.inputCaption = label(InputCaption, orDefault(design.measure, d.words.measure), this);
+    c.inputEdit = new platform::Edit(name("Edit", InputEdit), SDefaultInput, this);
+    placeControl(InputEdit, c.inputEdit);
+    c.inputUnit = label(InputUnit, orDefault(design.measureUnit, d.words.measureUnit), this);
 
     c.resultBox = new QGroupBox(d.resultBoxCaption, this);
-    c.resultBox->setObjectName(componentName("GroupBox", n.resultBox));
-    place(c.resultBox, at.resultBox);
-    c.resultCaption = label(n.resultCaption, orDefault(design.mass, d.words.mass), at.resultCaption, c.resultBox);
-    c.resultEdit = new platform::Edit(componentName("Edit", n.resultEdit), d.resultText, c.resultBox);
+    c.resultBox->setObjectName(name("GroupBox", ResultBox));
+    placeControl(ResultBox, c.resultBox);
+    c.resultCaption = label(ResultCaption, orDefault(design.mass, d.words.mass), c.resultBox);
+    c.resultEdit = new platform::Edit(name("Edit", ResultEdit), d.resultText, c.resultBox);
     c.resultEdit->setReadOnly(d.resultReadOnly);
-    place(c.resultEdit, at.resultEdit);
-    c.resultUnit = label(n.resultUnit, orDefault(design.massUnit, d.words.massUnit), at.resultUnit, c.resultBox);
+    placeControl(ResultEdit, c.resultEdit);
+    c.resultUnit = label(ResultUnit, orDefault(design.massUnit, d.words.massUnit), c.resultBox);
 
-    c.calcButton = new platform::Button(componentName("Button", n.calcButton), d.calcCaption, this);
-    place(c.calcButton, at.calcButton);
-    c.clearButton = new platform::Button(componentName("Button", n.clearButton), d.clearCaption, this);
-    place(c.clearButton, at.clearButton);
+    c.calcButton = new platform::Button(name("Button", CalcButton), d.calcCaption, this);
+    placeControl(CalcButton, c.calcButton);
+    c.clearButton = new platform::Button(name("Button", ClearButton), d.clearCaption, this);
+    placeControl(ClearButton, c.clearButton);
 
     buildExtras();
     bindEvents();
@@ -262,8 +287,8 @@ void PatternPage::bindEvents()
 void PatternPage::setTabOrder()
 {
     QWidget *previous = nullptr;
-    for (Focus focus : description().tabOrder) {
-        for (QWidget *widget : focusWidgets(focus)) {
+    for (Role role : description().tabOrder) {
+        for (QWidget *widget : focusWidgets(role)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
@@ -271,28 +296,17 @@ void PatternPage::setTabOrder()
     }
 }
 
-QList<QWidget *> PatternPage::focusWidgets(Focus focus) const
+// A group takes the focus by its buttons.
+QList<QWidget *> PatternPage::focusWidgets(Role role) const
 {
-    const PageControls &c = controls_;
-    auto buttonsOf = [](platform::RadioGroup *group) {
+    QWidget *widget = widgets_[role];
+    if (auto *group = qobject_cast<platform::RadioGroup *>(widget)) {
         QList<QWidget *> buttons;
-        for (int i = 0; group && i < group->count(); ++i)
+        for (int i = 0; i < group->count(); ++i)
             buttons << group->button(i);
         return buttons;
-    };
-    auto one = [](QWidget *widget) { return widget ? QList<QWidget *>{widget} : QList<QWidget *>{}; };
-    switch (focus) {
-        case Focus::ModeGroup: return buttonsOf(c.modeGroup);
-        case Focus::KindGroup: return buttonsOf(c.kindGroup);
-        case Focus::GradeCombo: return one(c.gradeCombo);
-        case Focus::SizeCombo: return one(c.sizeCombo);
-        case Focus::SubSizeCombo: return one(c.subSizeCombo);
-        case Focus::InputEdit: return one(c.inputEdit);
-        case Focus::ResultEdit: return one(c.resultEdit);
-        case Focus::CalcButton: return one(c.calcButton);
-        case Focus::ClearButton: return one(c.clearButton);
     }
-    return {};
+    return widget ? QList<QWidget *>{widget} : QList<QWidget *>{};
 }
 
 namespace pattern {

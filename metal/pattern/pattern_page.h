@@ -18,7 +18,9 @@ class RadioGroup;
 
 namespace metal {
 
-// The pattern's controls of a built page; a role the page does not have is null.
+// The pattern's controls of a built page by their types, for the handlers; a role the page does not
+// have is null. Not a PerRole: each role's control has a type of its own, and the captions that
+// nothing rewrites are not kept.
 struct PageControls {
     platform::RadioGroup *modeGroup = nullptr;
     platform::RadioGroup *kindGroup = nullptr;
@@ -65,16 +67,21 @@ protected:
     void buildContents() override;
 
 private:
-    QLabel *label(int number, const QString &text, const Place &at, QWidget *parent);
+    QString name(const char *kind, Role role) const;
+    // A role's caption where the page has one, or null.
+    QLabel *label(Role role, const QString &text, QWidget *parent);
+    // Puts a role's control, built, into its place.
+    void placeControl(Role role, QWidget *control);
     void buildExtras();
     void bindEvents();
     void setTabOrder();
-    QList<QWidget *> focusWidgets(Focus focus) const;
+    QList<QWidget *> focusWidgets(Role role) const;
 
     PageBuilder build_;
     UnitWords units_;
     mutable std::optional<PageDescription> description_;
     PageControls controls_;
+    PerRole<QWidget *> widgets_; // the controls by role, for the tab order
 };
 
 // Creates the page cheaply, in `parent`: its description, controls and tables are built on its first
