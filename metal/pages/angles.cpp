@@ -2,6 +2,7 @@
 
 #include <metal/calculation/angles.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
@@ -16,21 +17,16 @@ const QString SFlangeThicknessCaption = QStringLiteral("Толщина полк�
 
 PageDescription anglePage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = {{ModeGroup, {16, 16, 321, 105}},  {SizeCaption, {32, 128}},         {SizeCombo, {24, 144, 113}},
                    {SubSizeCaption, {208, 128}},     {SubSizeCombo, {208, 144, 105}},  {InputCaption, {88, 192}},
                    {InputEdit, {136, 184, 73}},      {InputUnit, {224, 192}},          {ResultBox, {32, 224, 321, 97}},
                    {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},      {ResultUnit, {160, 64}},
                    {CalcButton, {152, 336, 75, 25}}, {ClearButton, {248, 336, 75, 25}}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SFlangeWidthCaption;
     page.subSizeCaption = SFlangeThicknessCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
-    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 
@@ -119,7 +115,7 @@ PageDescription bentAnglePage(const UnitWords &units)
                                       {ClearButton, 46}},
                                      bentAngleCalculation(), units);
     page.on.sizeComboChange = ComboBox28Change;
-    page.clearSteps = {ClearStep::SubSizeText, ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
+    page.clear.steps = {ClearStep::SubSizeText, ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "balls.h"
 
 #include <metal/calculation/balls.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -19,9 +20,7 @@ PageDescription ballsPage(const UnitWords &units)
                   {InputEdit, 11},  {InputUnit, 29},   {ResultBox, 6},   {ResultCaption, 30},
                   {ResultEdit, 12}, {ResultUnit, 31},  {CalcButton, 12}, {ClearButton, 13}};
     // The long size caption pushes the input to the right.
-    Layout &at = page.layout;
-    at[InputCaption].left = at[InputEdit].left = 184;
-    at[InputUnit].left = 256;
+    moveInput(page.layout, 184);
     page.modeGroupCaption = SModeGroupCaptionVariant;
     page.modeItems = {SMassByCount, SCountByMass};
     page.words = countWords(units, SPiecesUnit);

@@ -2,6 +2,7 @@
 
 #include <metal/calculation/bar_stock.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -17,22 +18,19 @@ const QString SRoundDiameterCaption = QStringLiteral("Диаметр круга:
 PageDescription barStockPage(const ComponentNumbers &names, const QString &sizeCaption, const Calculation &calculation,
                              const QString &sizeUnitName, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = {
         {ModeGroup, {24, 16, 321, 105}},  {SizeCaption, {64, 144}},         {SizeCombo, {56, 160, 89}},
         {InputCaption, {216, 144}},       {InputEdit, {200, 160, 65}},      {InputUnit, {272, 168}},
         {ResultBox, {24, 208, 321, 105}}, {ResultCaption, {48, 64}},        {ResultEdit, {96, 56, 121}},
         {ResultUnit, {232, 64}},          {CalcButton, {176, 328, 75, 25}}, {ClearButton, {264, 328, 75, 25}}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = sizeCaption;
     page.extras = {{Extra::Label, sizeUnitName, SMillimetresUnit, {152, 168}}};
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::Input, ClearStep::Result, ClearStep::SizeHeader};
+    page.clear.steps = {ClearStep::Input, ClearStep::Result, ClearStep::SizeHeader};
     page.on.sizeComboChange = pattern::resetInput;
-    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

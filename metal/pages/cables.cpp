@@ -1,6 +1,7 @@
 #include "cables.h"
 
 #include <metal/calculation/cables.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -30,8 +31,7 @@ PageDescription cablePage(const ComponentNumbers &names, const Calculation &calc
     page.calcCaption = SCalcButtonCaptionPlain;
     page.clearCaption = SClearButtonCaptionPlain;
     page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SChoice;
+    page.clear = clearingLists(SChoice);
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include <metal/calculation/channels.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -13,20 +14,15 @@ const QString SChannelNumberCaption = QStringLiteral("Номер швеллер�
 // The four channel pages differ only in their components' names and their tables.
 PageDescription channelPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = {
         {ModeGroup, {16, 16, 321, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {16, 152, 113}},
         {InputCaption, {192, 128}},       {InputEdit, {184, 152, 57}},      {InputUnit, {248, 160}},
         {ResultBox, {16, 200, 321, 105}}, {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},
         {ResultUnit, {160, 64}},          {CalcButton, {152, 328, 75, 25}}, {ClearButton, {248, 328, 75, 25}}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SChannelNumberCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
-    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

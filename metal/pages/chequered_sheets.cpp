@@ -1,6 +1,7 @@
 #include "chequered_sheets.h"
 
 #include <metal/calculation/chequered_sheets.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -15,19 +16,14 @@ const QString SSheetThicknessCaption = QStringLiteral("Толщина листа
 PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaption, const Calculation &calculation,
                                    const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, areaWords(units));
     page.names = names;
     // The thickness list's unit pushes the input to the right.
-    Layout &at = page.layout;
-    at[InputCaption].left = at[InputEdit].left = 168;
-    at[InputUnit].left = 240;
+    moveInput(page.layout, 168);
     page.modeItems = {SMassByArea, SAreaByMass};
-    page.words = areaWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SSheetThicknessCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::Input, ClearStep::Result};
+    page.clear = clearingToHeaders();
     page.extras = {{Extra::Label, QStringLiteral("Label%1").arg(unitCaption), SMillimetresUnit, {128, 176}}};
     return page;
 }

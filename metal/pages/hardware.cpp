@@ -2,6 +2,7 @@
 
 #include <metal/calculation/hardware.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -38,8 +39,7 @@ PageDescription nutPage(const ComponentNumbers &names, const Calculation &calcul
     page.sizeText = SYourChoice;
     page.resultReadOnly = true;
     page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SYourChoice;
+    page.clear = clearingLists(SYourChoice);
     page.on.sizeComboChange = ComboBox35Change;
     return page;
 }
@@ -48,7 +48,7 @@ PageDescription nutPage(const ComponentNumbers &names, const Calculation &calcul
 
 PageDescription nailsPage(const UnitWords &units)
 {
-    PageDescription page{.calculation = nailsCalculation()};
+    PageDescription page = clearFirstPage(nailsCalculation(), countWords(units, SPiecesWord));
     page.names = {{ModeGroup, 27},    {SizeCaption, 155},   {SizeCombo, 35},  {SubSizeCaption, 157},
                   {SubSizeCombo, 36}, {InputCaption, 156},  {InputEdit, 54},  {InputUnit, 152},
                   {ResultBox, 28},    {ResultCaption, 153}, {ResultEdit, 55}, {ResultUnit, 154},
@@ -57,19 +57,14 @@ PageDescription nailsPage(const UnitWords &units)
                    {SubSizeCombo, {152, 144, 97}}, {InputCaption, {64, 192}},      {InputEdit, {136, 184, 73}},
                    {InputUnit, {216, 192}},        {ResultBox, {24, 224, 313, 97}}};
     page.modeItems = {SMassByCount, SCountByMass};
-    page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SNailDiameterCaption;
     page.subSizeCaption = SNailLengthCaption;
     page.subSizeItems = {};
     page.resultReadOnly = true;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
     page.on.sizeComboChange = ComboBox35Change;
     page.on.subSizeComboChange = pattern::resetInput;
-    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <metal/calculation/nonferrous.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
@@ -73,36 +74,6 @@ PageDescription brassBarPage(const ComponentNumbers &names, const Calculation &c
 
 } // namespace
 
-PageDescription formulaPage(const ComponentNumbers &names, const Calculation &calculation, int sizeUnit,
-                            const QString &sizeUnitText)
-{
-    PageDescription page{.calculation = calculation};
-    page.names = names;
-    const bool withGrades = names[GradeCombo] != 0;
-    // The input stands further right, leaving room for the size's unit.
-    Layout &at = page.layout;
-    at[InputCaption].left = at[InputEdit].left = 168;
-    at[InputUnit].left = 240;
-    if (withGrades) {
-        at[ModeGroup] = {24, 8, 305, 81};
-        at[GradeCaption] = {24, 96};
-        at[GradeCombo] = {24, 112, 185};
-    }
-    page.modeGroupCaption = SModeGroupCaptionVariant;
-    page.sizeText = SChoice;
-    page.calcCaption = SCalcButtonCaptionPlain;
-    page.clearCaption = SClearButtonCaptionPlain;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    if (withGrades)
-        page.clearSteps.prepend(ClearStep::GradeText);
-    page.clearText = SChoice;
-    if (sizeUnit)
-        page.extras << Extra{Extra::Label, QStringLiteral("Label%1").arg(sizeUnit), sizeUnitText, {128, 176}};
-    if (withGrades)
-        page.tabOrder.prepend(GradeCombo);
-    return page;
-}
-
 PageDescription brassSquarePage(const UnitWords &units)
 {
     PageDescription page = brassBarPage({{ModeGroup, 43},
@@ -146,8 +117,8 @@ PageDescription copperSheetPage(const UnitWords &units)
     page.designWords = {SAreaCaptionWithoutColon, QStringLiteral("кв. метры"), SMassCaptionWithoutColon,
                         SKilogramsPluralUnit};
     page.sizeCaption = SStripThicknessCaption;
-    page.sizeText = page.clearText = SNotSelected;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input};
+    page.sizeText = page.clear.listText = SNotSelected;
+    page.clear.steps = {ClearStep::SizeText, ClearStep::Input};
     page.on.modeGroupClick = RadioGroup41Click;
     page.on.clearButtonClick = Button81Click;
     page.extras = {

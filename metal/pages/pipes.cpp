@@ -2,6 +2,7 @@
 
 #include <metal/calculation/pipes.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 #include <platform/radiogroup.h>
@@ -38,10 +39,6 @@ const Layout pipeLayout = {
     {ResultCaption, {48, 48}},        {ResultEdit, {88, 40, 121}},      {ResultUnit, {216, 48}},
     {CalcButton, {168, 336, 75, 25}}, {ClearButton, {256, 336, 75, 25}}};
 
-// Both lists back at their header items, the input "1" and no result.
-const QList<ClearStep> headerClear = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input,
-                                      ClearStep::Result};
-
 Extra millimetres(const QString &name, const Place &at) { return {Extra::Label, name, SMillimetresUnit, at}; }
 
 Extra redLabel(const QString &name, const QString &text, const Place &at)
@@ -62,17 +59,14 @@ void weldedDiameterChange(PatternPage &page)
 // clearing first.
 PageDescription pipePage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = pipeLayout;
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = headerClear;
-    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.clear = clearingToHeaders();
+    page.tabOrder = readingOrder();
     return page;
 }
 
@@ -247,7 +241,7 @@ PageDescription waterGasPipePage(const UnitWords &units)
                                      {ClearButton, 68}},
                                     waterGasPipeCalculation(), units);
     page.sizeCaption = SBoreCaption;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
+    page.clear.steps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
     page.on.modeGroupClick = RadioGroup33Click;
     page.on.sizeComboChange = ComboBox43Change;
     page.on.subSizeComboChange = ComboBox42Change;

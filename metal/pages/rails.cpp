@@ -2,6 +2,7 @@
 
 #include <metal/calculation/rails.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -15,14 +16,11 @@ const QString STypeCaption = QStringLiteral("Тип:");
 // type starts a new calculation; the clear selects the header item, which calculates to its text.
 PageDescription railPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = STypeCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::Input, ClearStep::Result};
+    page.clear = clearingToHeaders();
     page.on.sizeComboChange = pattern::resetInput;
     return page;
 }

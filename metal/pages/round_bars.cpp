@@ -1,6 +1,7 @@
 #include "round_bars.h"
 
 #include <metal/calculation/round_bars.h>
+#include <metal/pattern/presets.h>
 
 namespace metal {
 
@@ -10,7 +11,8 @@ namespace {} // namespace
 
 PageDescription roundBarPage(const UnitWords &units)
 {
-    PageDescription page{.calculation = roundBarCalculation()};
+    PageDescription page =
+        clearFirstPage(roundBarCalculation(), {SLengthCaption, SRoundMetreUnit, SMassCaption, units.kilograms});
     page.names = {{ModeGroup, 24},  {SizeCaption, 124}, {SizeCombo, 30},  {InputCaption, 129},
                   {InputEdit, 45},  {InputUnit, 126},   {ResultBox, 23},  {ResultCaption, 127},
                   {ResultEdit, 46}, {ResultUnit, 128},  {CalcButton, 47}, {ClearButton, 48}};
@@ -19,12 +21,7 @@ PageDescription roundBarPage(const UnitWords &units)
         {InputCaption, {192, 136}},       {InputEdit, {176, 160, 65}},      {InputUnit, {256, 168}},
         {ResultBox, {16, 208, 329, 113}}, {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},
         {ResultUnit, {160, 64}},          {CalcButton, {176, 336, 75, 25}}, {ClearButton, {264, 336, 75, 25}}};
-    page.words = {SLengthCaption, SRoundMetreUnit, SMassCaption, units.kilograms};
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SDiameterDCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
     page.tabOrder = {SizeCombo, ModeGroup, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }

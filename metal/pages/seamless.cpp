@@ -2,6 +2,7 @@
 
 #include <metal/calculation/seamless.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
@@ -47,7 +48,7 @@ void followDiameter(PatternPage &page)
 PageDescription seamlessPipePage(const UnitWords &units)
 {
     using namespace seamless;
-    PageDescription page{.calculation = seamlessPipeCalculation()};
+    PageDescription page = clearFirstPage(seamlessPipeCalculation(), lengthWords(units));
     page.names = {{ModeGroup, 34},    {SizeCaption, 194},   {SizeCombo, 44},  {SubSizeCaption, 196},
                   {SubSizeCombo, 45}, {InputCaption, 198},  {InputEdit, 68},  {InputUnit, 199},
                   {ResultBox, 35},    {ResultCaption, 200}, {ResultEdit, 69}, {ResultUnit, 201},
@@ -57,13 +58,10 @@ PageDescription seamlessPipePage(const UnitWords &units)
                    {InputEdit, {144, 216, 65}},      {InputUnit, {216, 224}},          {ResultBox, {24, 248, 321, 73}},
                    {ResultCaption, {48, 40}},        {ResultEdit, {88, 32, 121}},      {ResultUnit, {216, 40}},
                    {CalcButton, {184, 336, 75, 25}}, {ClearButton, {272, 336, 75, 25}}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input, ClearStep::Result};
+    page.clear = clearingToHeaders();
     page.on.sizeComboChange = ComboBox44Change;
     // A wall change starts the input afresh.
     page.on.subSizeComboChange = pattern::resetInput;
@@ -76,7 +74,7 @@ PageDescription seamlessPipePage(const UnitWords &units)
         {.kind = Extra::Label, .name = SFirstNoteLine, .text = sizeNote(-1).first, .at = {104, 168}, .visible = false},
         {.kind = Extra::Label, .name = SSecondNoteLine, .text = sizeNote(-1).second, .at = {32, 184}, .visible = false},
     };
-    page.tabOrder = {ModeGroup, SizeCombo, SubSizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

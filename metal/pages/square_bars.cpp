@@ -2,6 +2,7 @@
 
 #include <metal/calculation/square_bars.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 
 #include <QLabel>
 
@@ -41,15 +42,13 @@ void ComboBox34Click(PatternPage &page) { writePrecisionNote(page, QStringLitera
 PageDescription squarePage(const ComponentNumbers &names, const Calculation &calculation,
                            const QString &noteCaptionName, const QString &noteName, const UnitWords &units)
 {
-    PageDescription page{.calculation = calculation};
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = {
         {ModeGroup, {24, 16, 305, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {24, 144, 97}},
         {InputCaption, {168, 128}},       {InputEdit, {168, 144, 65}},      {InputUnit, {240, 152}},
         {ResultBox, {24, 200, 313, 105}}, {ResultCaption, {16, 32}},        {ResultEdit, {16, 56, 121}},
         {ResultUnit, {152, 64}},          {CalcButton, {152, 328, 75, 25}}, {ClearButton, {240, 328, 75, 25}}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SSquareSideCaption;
     page.extras = {{.kind = Extra::Label,
                     .name = noteCaptionName,
@@ -60,10 +59,7 @@ PageDescription squarePage(const ComponentNumbers &names, const Calculation &cal
                     .fontFamily = QStringLiteral("Tahoma")},
                    {Extra::Label, noteName, SNoChoiceNote, {96, 176}}};
     page.resultReadOnly = true;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
-    page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <metal/calculation/steel_tape.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/button.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
@@ -73,8 +74,7 @@ PageDescription steelTapePage(const UnitWords &)
     page.calcCaption = SComputeCaption;
     page.clearCaption = SClearButtonCaptionPlain;
     page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
+    page.clear = clearingLists(SNotSelected);
     const QString tahoma = QStringLiteral("Tahoma");
     page.extras = {
         {.kind = Extra::Label,

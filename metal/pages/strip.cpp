@@ -2,6 +2,7 @@
 
 #include <metal/calculation/strip.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/boxes.h>
 #include <platform/edit.h>
 
@@ -50,8 +51,7 @@ PageDescription stripPage(const UnitWords &units)
     page.sizeCaption = SStripWidthCaption;
     page.subSizeCaption = SStripThicknessCaption;
     page.subSizeItems = {};
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
+    page.clear = clearingLists(SNotSelected);
     // The width header brings the thickness header alone; a typed width brings nothing.
     page.on.sizeComboClick = pattern::refillSubSizesOrHeader;
     page.on.sizeComboChange = ComboBox8Change;

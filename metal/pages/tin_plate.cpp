@@ -82,8 +82,7 @@ PageDescription tinPlatePage(const UnitWords &)
     for (const PairRow &row : sizeTable(page.calculation, 0).rowsOf(0))
         page.subSizeItems << row.subSize.toString();
     page.resultReadOnly = true;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Result};
-    page.clearText = SNotSelected;
+    page.clear = {{ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Result}, SNotSelected};
     page.on.sizeComboChange = ComboBox32Change;
     page.on.subSizeComboChange = ComboBox33Change;
     page.on.calcButtonClick = Button51Click;

@@ -1,9 +1,8 @@
 #include "wires.h"
 
-#include "nonferrous.h"
-
 #include <metal/calculation/wires.h>
 #include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
@@ -142,7 +141,7 @@ PageDescription constantanWirePage(const UnitWords &units)
                                      {CalcButton, 92},
                                      {ClearButton, 91}},
                                     constantanWireCalculation(), 284, SMillimetresUnit, units);
-    page.sizeText = page.clearText = SYourChoice;
+    page.sizeText = page.clear.listText = SYourChoice;
     return page;
 }
 
@@ -246,7 +245,7 @@ PageDescription thermocoupleWirePage(const UnitWords &units)
     page.gradeText = QStringLiteral("Выбор марки материала");
     addSection(page, {113, 337, 338});
     // The grade stays through the clear and the mode change.
-    page.clearSteps.removeOne(ClearStep::GradeText);
+    page.clear.steps.removeOne(ClearStep::GradeText);
     page.on.calcButtonClick = Button107Click;
     page.statusText = [](const PatternPage &page) {
         const platform::ComboBox *grades = page.controls().gradeCombo;

@@ -422,13 +422,19 @@ void clearButtonClick(PatternPage &page)
 {
     const PageDescription &d = page.description();
     const PageControls &c = page.controls();
-    for (ClearStep step : d.clearSteps) {
+    for (ClearStep step : d.clear.steps) {
         switch (step) {
-            case ClearStep::SizeText: c.sizeCombo->setText(d.clearText); break;
-            case ClearStep::SubSizeText: c.subSizeCombo->setText(d.clearText); break;
+            case ClearStep::SizeText: c.sizeCombo->setText(d.clear.listText); break;
+            case ClearStep::SubSizeText:
+                if (c.subSizeCombo)
+                    c.subSizeCombo->setText(d.clear.listText);
+                break;
             case ClearStep::GradeText: c.gradeCombo->setText(d.gradeText); break;
             case ClearStep::SizeHeader: c.sizeCombo->setItemIndex(0); break;
-            case ClearStep::SubSizeHeader: c.subSizeCombo->setItemIndex(0); break;
+            case ClearStep::SubSizeHeader:
+                if (c.subSizeCombo)
+                    c.subSizeCombo->setItemIndex(0);
+                break;
             case ClearStep::Result: c.resultEdit->setText(d.resultText); break;
             case ClearStep::Input: c.inputEdit->setText(SDefaultInput); break;
         }
