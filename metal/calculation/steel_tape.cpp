@@ -1,5 +1,7 @@
 #include "steel_tape.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 namespace {

@@ -12,6 +12,8 @@
 
 namespace metal {
 
+using namespace Qt::Literals::StringLiterals;
+
 // What an edition of the metal calculator puts into the one main window's frame.
 
 // A link of the navigation column to the calculator page "abcPage<page>" (10: the start page).
@@ -26,7 +28,7 @@ struct NavCategory {
     QString caption;
     QList<NavItem> items;
     bool keepSelected = false; // the clicked link stays marked
-    QString fontFamily = QStringLiteral("Arial");
+    QString fontFamily = u"Arial"_s;
     platform::LinkLook look = {};
 };
 

@@ -6,14 +6,16 @@
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SFlangeWidthCaption = QStringLiteral("Ширина полки, мм.");
-const QString SFlangeThicknessCaption = QStringLiteral("Толщина полки, мм.");
+const QString SFlangeWidthCaption = u"Ширина полки, мм."_s;
+const QString SFlangeThicknessCaption = u"Толщина полки, мм."_s;
 
 PageDescription anglePage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {

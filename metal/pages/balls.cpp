@@ -3,13 +3,15 @@
 #include <metal/calculation/balls.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SBallDiameterCaption = QStringLiteral("Номинальный диаметр, мм.:");
+const QString SBallDiameterCaption = u"Номинальный диаметр, мм.:"_s;
 
 } // namespace
 

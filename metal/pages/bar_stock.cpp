@@ -4,14 +4,16 @@
 #include <metal/pattern/pattern_page.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SSquareSideCaption = QStringLiteral("Сторона квадрата:");
-const QString SRoundDiameterCaption = QStringLiteral("Диаметр круга:");
+const QString SSquareSideCaption = u"Сторона квадрата:"_s;
+const QString SRoundDiameterCaption = u"Диаметр круга:"_s;
 
 // The two bar stock pages differ in their names, their size captions and their tables. A new size,
 // picked or typed, puts the input back to 1 and empties the result.
@@ -50,7 +52,7 @@ PageDescription squareBarStockPage(const UnitWords &units)
                          {ResultUnit, 169},
                          {CalcButton, 59},
                          {ClearButton, 60}},
-                        SSquareSideCaption, squareBarStockCalculation(), "Label165", units);
+                        SSquareSideCaption, squareBarStockCalculation(), u"Label165"_s, units);
 }
 
 PageDescription roundBarStockPage(const UnitWords &units)
@@ -67,7 +69,7 @@ PageDescription roundBarStockPage(const UnitWords &units)
                          {ResultUnit, 175},
                          {CalcButton, 61},
                          {ClearButton, 62}},
-                        SRoundDiameterCaption, roundBarStockCalculation(), "Label171", units);
+                        SRoundDiameterCaption, roundBarStockCalculation(), u"Label171"_s, units);
 }
 
 } // namespace metal

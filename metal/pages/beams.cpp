@@ -2,15 +2,17 @@
 
 #include <metal/calculation/beams.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SBrandCaption = QStringLiteral("Марка:");
-const QString SBeamNumberCaption = QStringLiteral("Номер балки:");
-const QString SSeriesGroupCaption = QStringLiteral("СТО АСЧМ 20-93");
+const QString SBrandCaption = u"Марка:"_s;
+const QString SBeamNumberCaption = u"Номер балки:"_s;
+const QString SSeriesGroupCaption = u"СТО АСЧМ 20-93"_s;
 
 PageDescription beamPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {

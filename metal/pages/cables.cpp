@@ -3,17 +3,19 @@
 #include <metal/calculation/cables.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SCableMassByLength = QStringLiteral("Расчет массы кабеля по длине");
-const QString SCableLengthByMass = QStringLiteral("Расчет длины кабеля по массе");
-const QString SCableSizeCaption = QStringLiteral("Сечение :");
-const QString SLengthInMetresCaption = QStringLiteral("Длина, м.");
-const QString SMassInKilogramsCaption = QStringLiteral("Масса, кг.");
+const QString SCableMassByLength = u"Расчет массы кабеля по длине"_s;
+const QString SCableLengthByMass = u"Расчет длины кабеля по массе"_s;
+const QString SCableSizeCaption = u"Сечение :"_s;
+const QString SLengthInMetresCaption = u"Длина, м."_s;
+const QString SMassInKilogramsCaption = u"Масса, кг."_s;
 
 // The cable pages are twins: the pattern's steps with their units in the captions.
 PageDescription cablePage(const ComponentNumbers &names, const Calculation &calculation)
@@ -27,7 +29,7 @@ PageDescription cablePage(const ComponentNumbers &names, const Calculation &calc
     page.sizeCaption = SCableSizeCaption;
     page.sizeText = SChoice;
     page.resultBoxCaption = SResultBoxCaptionWithoutColon;
-    page.resultText = QStringLiteral("0");
+    page.resultText = u"0"_s;
     page.calcCaption = SCalcButtonCaptionPlain;
     page.clearCaption = SClearButtonCaptionPlain;
     page.modeClear = ModeClear::BeforeCaptions;

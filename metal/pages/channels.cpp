@@ -3,13 +3,15 @@
 #include <metal/calculation/channels.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SChannelNumberCaption = QStringLiteral("Номер швеллера:");
+const QString SChannelNumberCaption = u"Номер швеллера:"_s;
 
 // The four channel pages differ only in their components' names and their tables.
 PageDescription channelPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)

@@ -3,13 +3,15 @@
 #include <metal/calculation/chequered_sheets.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SSheetThicknessCaption = QStringLiteral("Толщина листа:");
+const QString SSheetThicknessCaption = u"Толщина листа:"_s;
 
 // The two sheet pages differ in their components' names, their tables and whether the result
 // may be edited. The clear selects the header item, which calculates to its text.
@@ -24,7 +26,7 @@ PageDescription chequeredSheetPage(const ComponentNumbers &names, int unitCaptio
     page.sizeCaption = SSheetThicknessCaption;
     page.calcCaption = SComputeButtonCaption;
     page.clear = clearingToHeaders();
-    page.extras = {{Extra::Label, QStringLiteral("Label%1").arg(unitCaption), SMillimetresUnit, {128, 176}}};
+    page.extras = {{Extra::Label, u"Label%1"_s.arg(unitCaption), SMillimetresUnit, {128, 176}}};
     return page;
 }
 

@@ -4,16 +4,18 @@
 #include <metal/pattern/pattern_page.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SPiecesWord = QStringLiteral("штук");
-const QString SNailDiameterCaption = QStringLiteral("Диаметр, мм.");
-const QString SNailLengthCaption = QStringLiteral("Длина, мм");
-const QString SThreadDiameterCaption = QStringLiteral("Диаметр резьбы, мм.");
+const QString SPiecesWord = u"штук"_s;
+const QString SNailDiameterCaption = u"Диаметр, мм."_s;
+const QString SNailLengthCaption = u"Длина, мм"_s;
+const QString SThreadDiameterCaption = u"Диаметр резьбы, мм."_s;
 
 // The nails page's diameter change, which the nut pages' size lists raise too: whichever list
 // raised it, it clears the nails page and offers the lengths of the nails diameter chosen there.

@@ -2,14 +2,16 @@
 
 #include <metal/calculation/hexagon_bars.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SInscribedCircleCaption = QStringLiteral("Диаметр вписанной ");
-const QString SInscribedCircleCaptionEnd = QStringLiteral("окружности, мм.");
+const QString SInscribedCircleCaption = u"Диаметр вписанной "_s;
+const QString SInscribedCircleCaptionEnd = u"окружности, мм."_s;
 
 } // namespace
 
@@ -28,7 +30,7 @@ PageDescription hexagonBarPage(const UnitWords &units)
     page.words = lengthWords(units);
     // The size caption's second line.
     page.sizeCaption = SInscribedCircleCaption;
-    page.extras = {{Extra::Label, "Label51", SInscribedCircleCaptionEnd, {32, 144}}};
+    page.extras = {{Extra::Label, u"Label51"_s, SInscribedCircleCaptionEnd, {32, 144}}};
     page.resultBoxCaption = SResultBoxCaptionWithoutColon;
     page.tabOrder = {ModeGroup, SizeCombo, InputEdit, ResultEdit, ClearButton, CalcButton};
     return page;

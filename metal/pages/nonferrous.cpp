@@ -6,22 +6,23 @@
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SSizeCaption = QStringLiteral("Размер:");
-const QString SRunningLengthCaption = QStringLiteral("Длина, п.метр (ов)");
-const QString SMassInKilogramsCaption = QStringLiteral("Масса, кг");
-const QString SAreaHelpHint = QStringLiteral("Помощь в расчете площади  изделия");
-const QString SAreaHelpButtonHint = QStringLiteral("Расчитать площадь");
-const QString SHelpMetresUnit = QStringLiteral("метр(ов)");
+const QString SSizeCaption = u"Размер:"_s;
+const QString SRunningLengthCaption = u"Длина, п.метр (ов)"_s;
+const QString SMassInKilogramsCaption = u"Масса, кг"_s;
+const QString SAreaHelpHint = u"Помощь в расчете площади  изделия"_s;
+const QString SAreaHelpButtonHint = u"Расчитать площадь"_s;
+const QString SHelpMetresUnit = u"метр(ов)"_s;
 
 // The area help of the copper sheet page: length and width fields and the "=" button.
-const QString SAreaHelpControls[] = {QStringLiteral("Edit82"), QStringLiteral("Edit87"),
-                                     QStringLiteral("SpeedButton1")};
+const QString SAreaHelpControls[] = {u"Edit82"_s, u"Edit87"_s, u"SpeedButton1"_s};
 
 // The area help serves the mass by area only: the mode change enables it there and disables it for
 // the area by mass, between the captions and the clear.
@@ -114,24 +115,23 @@ PageDescription copperSheetPage(const UnitWords &units)
     page.layout[ModeGroup] = {24, 8, 305, 81};
     page.modeItems = {SMassByArea, SAreaByMass};
     page.words = areaWords(units);
-    page.designWords = {SAreaCaptionWithoutColon, QStringLiteral("кв. метры"), SMassCaptionWithoutColon,
-                        SKilogramsPluralUnit};
+    page.designWords = {SAreaCaptionWithoutColon, u"кв. метры"_s, SMassCaptionWithoutColon, SKilogramsPluralUnit};
     page.sizeCaption = SStripThicknessCaption;
     page.sizeText = page.clear.listText = SNotSelected;
     page.clear.steps = {ClearStep::SizeText, ClearStep::Input};
     page.on.modeGroupClick = RadioGroup41Click;
     page.on.clearButtonClick = Button81Click;
     page.extras = {
-        {.kind = Extra::Bevel, .name = "Bevel1", .text = {}, .at = {24, 92, 313, 41}, .statusHint = SAreaHelpHint},
-        {Extra::Label, "Label268", QStringLiteral("Длина"), {32, 106}},
-        {Extra::Edit, "Edit82", SDefaultInput, {72, 102, 41}},
-        {Extra::Label, "Label269", SHelpMetresUnit, {116, 106}},
-        {Extra::Label, "Label270", QStringLiteral("Ширина"), {168, 106}},
-        {Extra::Edit, "Edit87", SDefaultInput, {212, 102, 41}},
-        {Extra::Label, "Label271", SHelpMetresUnit, {256, 106}},
+        {.kind = Extra::Bevel, .name = u"Bevel1"_s, .text = {}, .at = {24, 92, 313, 41}, .statusHint = SAreaHelpHint},
+        {Extra::Label, u"Label268"_s, u"Длина"_s, {32, 106}},
+        {Extra::Edit, u"Edit82"_s, SDefaultInput, {72, 102, 41}},
+        {Extra::Label, u"Label269"_s, SHelpMetresUnit, {116, 106}},
+        {Extra::Label, u"Label270"_s, u"Ширина"_s, {168, 106}},
+        {Extra::Edit, u"Edit87"_s, SDefaultInput, {212, 102, 41}},
+        {Extra::Label, u"Label271"_s, SHelpMetresUnit, {256, 106}},
         {.kind = Extra::ToolButton,
-         .name = "SpeedButton1",
-         .text = QStringLiteral("="),
+         .name = u"SpeedButton1"_s,
+         .text = u"="_s,
          .at = {304, 101, 23, 22},
          .statusHint = SAreaHelpButtonHint,
          .toolTip = SAreaHelpButtonHint,

@@ -10,26 +10,29 @@
 #include <QCheckBox>
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SBoreCaption = QStringLiteral("Условный проход");
-const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
-const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
-const QString SNoWaterGasDiameter = QStringLiteral("0");
-const QString SNoSocketDiameter = QStringLiteral("0.0");
-const QString SCastIronGroupCaption = QStringLiteral("Труба чугунная");
-const QString SOuterSizeCaption = QStringLiteral("Наружний размер, мм");
-const QString SSquareWallCaption = QStringLiteral("Толщина стенки, мм");
-const QString SMassInTonnes = QStringLiteral("Масса, в тоннах");
-const QString SIndentedLengthInMetres = QStringLiteral("    Длина, в метрах");
-const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
+const QString SBoreCaption = u"Условный проход"_s;
+const QString SKeepInputsCaption = u"Не изменять исходные данные расчета"_s;
+const QString SKeepConditionsCaption = u"Не изменять условия расчета"_s;
+const QString SNoWaterGasDiameter = u"0"_s;
+const QString SNoSocketDiameter = u"0.0"_s;
+const QString SCastIronGroupCaption = u"Труба чугунная"_s;
+const QString SOuterSizeCaption = u"Наружний размер, мм"_s;
+const QString SSquareWallCaption = u"Толщина стенки, мм"_s;
+const QString SMassInTonnes = u"Масса, в тоннах"_s;
+const QString SIndentedLengthInMetres = u"    Длина, в метрах"_s;
+const QString SSquarePipeStandard = u"ГОСТ 8639-82"_s;
 
 // The bores of the socket-jointed pipes as the list offers them before the first kind change.
-const QStringList socketBoresAtStart = {SNotSelected, "65", "100", "150", "200", "250", "300", "400"};
+const QStringList socketBoresAtStart = {SNotSelected, u"65"_s,  u"100"_s, u"150"_s,
+                                        u"200"_s,     u"250"_s, u"300"_s, u"400"_s};
 
 // The places of the water-gas page, on which the other pipe pages are laid out alike.
 const Layout pipeLayout = {
@@ -72,8 +75,8 @@ PageDescription pipePage(const ComponentNumbers &names, const Calculation &calcu
 
 // Water-gas pipes.
 
-QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>("Label228"); }
-QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox1"); }
+QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>(u"Label228"_s); }
+QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>(u"CheckBox1"_s); }
 
 // The bore list's header item gives the no-choice text without the warning box.
 void Button67Click(PatternPage &page)
@@ -132,7 +135,7 @@ void RadioGroup33Click(PatternPage &page)
 
 // Spiral-seam pipes.
 
-QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox2"); }
+QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QCheckBox>(u"CheckBox2"_s); }
 
 // The input stays while the check box asks to keep it.
 void ComboBox47Change(PatternPage &page)
@@ -151,9 +154,9 @@ void Button72Click(PatternPage &page)
 
 // Cast-iron pipes.
 
-const char *const socketDiameterLabels[] = {"Label229", "Label230", "Label231"};
+const QString socketDiameterLabels[] = {u"Label229"_s, u"Label230"_s, u"Label231"_s};
 
-QLabel *socketDiameter(const PatternPage &page) { return page.component<QLabel>("Label231"); }
+QLabel *socketDiameter(const PatternPage &page) { return page.component<QLabel>(u"Label231"_s); }
 
 // The kind change shows "Не выбрано" in both lists, names the kind in the status line, shows the
 // outer diameter for the socket-jointed pipes alone and offers the kind's bores. The input, the
@@ -166,7 +169,7 @@ void RadioGroup37Click(PatternPage &page)
     pattern::writeCaption(socketDiameter(page), SNoSocketDiameter);
     page.host().setInfoText(page.statusText());
     const int kind = page.choice().kind;
-    for (const char *name : socketDiameterLabels)
+    for (const QString &name : socketDiameterLabels)
         page.component(name)->setVisible(kind == 0);
     // The refilled list's header item reads otherwise than the designed one.
     QStringList bores = sizeItems(page.calculation(), kind);
@@ -248,12 +251,12 @@ PageDescription waterGasPipePage(const UnitWords &units)
     page.on.calcButtonClick = Button67Click;
     page.on.clearButtonClick = Button68Click;
     page.extras = {
-        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 225, 17}},
-        millimetres("Label187", {136, 168}),
-        millimetres("Label189", {288, 168}),
-        redLabel("Label226", SOuterDiameterCaption, {32, 200}),
-        {Extra::Label, "Label228", SNoWaterGasDiameter, {56, 216}},
-        redLabel("Label227", SMillimetresUnit, {88, 216}),
+        {Extra::CheckBox, u"CheckBox1"_s, SKeepInputsCaption, {64, 120, 225, 17}},
+        millimetres(u"Label187"_s, {136, 168}),
+        millimetres(u"Label189"_s, {288, 168}),
+        redLabel(u"Label226"_s, SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, u"Label228"_s, SNoWaterGasDiameter, {56, 216}},
+        redLabel(u"Label227"_s, SMillimetresUnit, {88, 216}),
     };
     // The keep-inputs box comes last.
     page.tabOrder = {ModeGroup, SubSizeCombo, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
@@ -282,14 +285,14 @@ PageDescription spiralSeamPipePage(const UnitWords &units)
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.on.clearButtonClick = Button72Click;
     page.extras = {
-        millimetres("Label204", {136, 168}),
-        millimetres("Label205", {288, 168}),
+        millimetres(u"Label204"_s, {136, 168}),
+        millimetres(u"Label205"_s, {288, 168}),
         {.kind = Extra::CheckBox,
-         .name = "CheckBox2",
+         .name = u"CheckBox2"_s,
          .text = SKeepConditionsCaption,
          // Below the box's frame line, which Qt draws lower than the form library does.
          .at = {48, 20, 209, 17},
-         .parent = "GroupBox36"},
+         .parent = u"GroupBox36"_s},
     };
     return page;
 }
@@ -314,7 +317,7 @@ PageDescription straightSeamPipePage(const UnitWords &units)
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = pattern::resetInput;
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
-    page.extras = {millimetres("Label214", {136, 168}), millimetres("Label215", {288, 168})};
+    page.extras = {millimetres(u"Label214"_s, {136, 168}), millimetres(u"Label215"_s, {288, 168})};
     return page;
 }
 
@@ -348,11 +351,11 @@ PageDescription castIronPipePage(const UnitWords &units)
     page.on.subSizeComboChange = pattern::emptyResult;
     page.on.clearButtonClick = Button76Click;
     page.extras = {
-        millimetres("Label219", {136, 168}),
-        millimetres("Label221", {288, 168}),
-        redLabel("Label229", SOuterDiameterCaption, {32, 200}),
-        {Extra::Label, "Label231", SNoSocketDiameter, {56, 216}},
-        redLabel("Label230", SMillimetresUnit, {88, 216}),
+        millimetres(u"Label219"_s, {136, 168}),
+        millimetres(u"Label221"_s, {288, 168}),
+        redLabel(u"Label229"_s, SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, u"Label231"_s, SNoSocketDiameter, {56, 216}},
+        redLabel(u"Label230"_s, SMillimetresUnit, {88, 216}),
     };
     page.tabOrder.prepend(KindGroup);
     return page;
@@ -389,7 +392,7 @@ PageDescription squarePipePage(const UnitWords &units)
     page.on.subSizeComboChange = pattern::emptyResult;
     page.on.calcButtonClick = Button83Click;
     page.on.clearButtonClick = Button82Click;
-    page.extras = {{Extra::Label, "Label254", SSquarePipeStandard, {32, 120}}};
+    page.extras = {{Extra::Label, u"Label254"_s, SSquarePipeStandard, {32, 120}}};
     return page;
 }
 

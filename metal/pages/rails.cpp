@@ -4,13 +4,15 @@
 #include <metal/pattern/pattern_page.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString STypeCaption = QStringLiteral("Тип:");
+const QString STypeCaption = u"Тип:"_s;
 
 // The two rail pages differ only in their components' names and their tables. Choosing another
 // type starts a new calculation; the clear selects the header item, which calculates to its text.

@@ -3,13 +3,15 @@
 #include <metal/calculation/rebar.h>
 #include <metal/pattern/presets.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SNominalDiameterCaption = QStringLiteral("Номинальный диаметр в мм.:");
+const QString SNominalDiameterCaption = u"Номинальный диаметр в мм.:"_s;
 
 } // namespace
 

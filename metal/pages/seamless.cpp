@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
@@ -16,8 +18,8 @@ namespace seamless {
 
 namespace {
 
-const QString SFirstNoteLine = QStringLiteral("Label233");
-const QString SSecondNoteLine = QStringLiteral("Label234");
+const QString SFirstNoteLine = u"Label233"_s;
+const QString SSecondNoteLine = u"Label234"_s;
 
 // The diameter change: the note's lines, hidden until the first diameter is chosen, show from now
 // on.
@@ -68,9 +70,9 @@ PageDescription seamlessPipePage(const UnitWords &units)
     // The header diameter selects the walls' header too and asks for data with the warning box.
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.extras = {
-        {Extra::Label, "Label195", SMillimetresUnit, {136, 136}},
-        {Extra::Label, "Label197", SMillimetresUnit, {312, 136}},
-        {.kind = Extra::Label, .name = "Label232", .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
+        {Extra::Label, u"Label195"_s, SMillimetresUnit, {136, 136}},
+        {Extra::Label, u"Label197"_s, SMillimetresUnit, {312, 136}},
+        {.kind = Extra::Label, .name = u"Label232"_s, .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
         {.kind = Extra::Label, .name = SFirstNoteLine, .text = sizeNote(-1).first, .at = {104, 168}, .visible = false},
         {.kind = Extra::Label, .name = SSecondNoteLine, .text = sizeNote(-1).second, .at = {32, 184}, .visible = false},
     };

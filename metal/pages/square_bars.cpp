@@ -6,16 +6,18 @@
 
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SSquareSideCaption = QStringLiteral("Сторона квадрата , (мм)");
-const QString SHigherPrecision = QStringLiteral("Квадрат повышенной точности");
-const QString SOrdinaryPrecision = QStringLiteral("Квадрат обычной точности");
-const QString SNoChoiceNote = QStringLiteral("Не сделан выбор");
+const QString SSquareSideCaption = u"Сторона квадрата , (мм)"_s;
+const QString SHigherPrecision = u"Квадрат повышенной точности"_s;
+const QString SOrdinaryPrecision = u"Квадрат обычной точности"_s;
+const QString SNoChoiceNote = u"Не сделан выбор"_s;
 // The sides of higher precision are marked so in the size list.
 constexpr QChar HigherPrecisionMark = u'*';
 
@@ -28,15 +30,15 @@ void writePrecisionNote(PatternPage &page, const QString &note)
     pattern::writeCaption(page.component<QLabel>(note), higher ? SHigherPrecision : SOrdinaryPrecision);
 }
 
-void ComboBox31Click(PatternPage &page) { writePrecisionNote(page, QStringLiteral("Label135")); }
+void ComboBox31Click(PatternPage &page) { writePrecisionNote(page, u"Label135"_s); }
 
 void Button50Click(PatternPage &page)
 {
     pattern::clearButtonClick(page);
-    pattern::writeCaption(page.component<QLabel>(QStringLiteral("Label135")), SNoChoiceNote);
+    pattern::writeCaption(page.component<QLabel>(u"Label135"_s), SNoChoiceNote);
 }
 
-void ComboBox34Click(PatternPage &page) { writePrecisionNote(page, QStringLiteral("Label150")); }
+void ComboBox34Click(PatternPage &page) { writePrecisionNote(page, u"Label150"_s); }
 
 // The two square pages differ in their names, their tables and their handlers.
 PageDescription squarePage(const ComponentNumbers &names, const Calculation &calculation,
@@ -56,7 +58,7 @@ PageDescription squarePage(const ComponentNumbers &names, const Calculation &cal
                     .at = {24, 176},
                     .color = Qt::red,
                     .underline = true,
-                    .fontFamily = QStringLiteral("Tahoma")},
+                    .fontFamily = u"Tahoma"_s},
                    {Extra::Label, noteName, SNoChoiceNote, {96, 176}}};
     page.resultReadOnly = true;
     page.tabOrder = readingOrder();
@@ -79,7 +81,7 @@ PageDescription ordinarySquarePage(const UnitWords &units)
                                        {ResultUnit, 133},
                                        {CalcButton, 49},
                                        {ClearButton, 50}},
-                                      ordinarySquareCalculation(), "Label134", "Label135", units);
+                                      ordinarySquareCalculation(), u"Label134"_s, u"Label135"_s, units);
     page.on.sizeComboClick = ComboBox31Click;
     page.on.sizeComboChange = pattern::emptyResult;
     page.on.clearButtonClick = Button50Click;
@@ -101,7 +103,7 @@ PageDescription calibratedSquarePage(const UnitWords &units)
                                        {ResultUnit, 146},
                                        {CalcButton, 54},
                                        {ClearButton, 55}},
-                                      calibratedSquareCalculation(), "Label151", "Label150", units);
+                                      calibratedSquareCalculation(), u"Label151"_s, u"Label150"_s, units);
     page.on.sizeComboClick = ComboBox34Click;
     return page;
 }

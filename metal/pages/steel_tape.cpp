@@ -9,26 +9,28 @@
 
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SMassByLengthItem = QStringLiteral("Расчет массы по длине");
-const QString SLengthByMassItem = QStringLiteral("Расчет длины по массе");
-const QString SScopeFirstLine = QStringLiteral("Настоящий стандарт распространяется на стальную ленту ");
-const QString SScopeSecondLine = QStringLiteral("шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм");
-const QString SWidthCaption = QStringLiteral("Ширина, мм.");
-const QString SThicknessCaption = QStringLiteral("при толщине, мм");
-const QString SExampleCaption = QStringLiteral("Пример обозначения:");
-const QString SExample = QStringLiteral("Лента 3,5 х 50 БСт2пс");
-const QString SExampleHint = QStringLiteral("Расшифровать обозначения");
-const QString SExampleWidth = QStringLiteral("50");
-const QString SExampleThickness = QStringLiteral("3.5");
-const QString SLockNotice = QStringLiteral("Расчет невозможен. Отмена режима-\"Очистить\"");
-const QString SComputeCaption = QStringLiteral("Расчитать");
-const QString SLockNoticeName = QStringLiteral("Label245");
+const QString SMassByLengthItem = u"Расчет массы по длине"_s;
+const QString SLengthByMassItem = u"Расчет длины по массе"_s;
+const QString SScopeFirstLine = u"Настоящий стандарт распространяется на стальную ленту "_s;
+const QString SScopeSecondLine = u"шириной от 20 до 220 мм, толщиной от 1,2 до 5,0 мм"_s;
+const QString SWidthCaption = u"Ширина, мм."_s;
+const QString SThicknessCaption = u"при толщине, мм"_s;
+const QString SExampleCaption = u"Пример обозначения:"_s;
+const QString SExample = u"Лента 3,5 х 50 БСт2пс"_s;
+const QString SExampleHint = u"Расшифровать обозначения"_s;
+const QString SExampleWidth = u"50"_s;
+const QString SExampleThickness = u"3.5"_s;
+const QString SLockNotice = u"Расчет невозможен. Отмена режима-\"Очистить\""_s;
+const QString SComputeCaption = u"Расчитать"_s;
+const QString SLockNoticeName = u"Label245"_s;
 
 // Shows the example's sizes (texts only) and locks the calculation until the page is cleared.
 void Label244Click(PatternPage &page)
@@ -75,23 +77,23 @@ PageDescription steelTapePage(const UnitWords &)
     page.clearCaption = SClearButtonCaptionPlain;
     page.modeClear = ModeClear::BeforeCaptions;
     page.clear = clearingLists(SNotSelected);
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString tahoma = u"Tahoma"_s;
     page.extras = {
         {.kind = Extra::Label,
-         .name = "Label235",
+         .name = u"Label235"_s,
          .text = SScopeFirstLine,
          .at = {24, 8},
          .color = Qt::red,
          .underline = true},
         {.kind = Extra::Label,
-         .name = "Label236",
+         .name = u"Label236"_s,
          .text = SScopeSecondLine,
          .at = {40, 24},
          .color = Qt::red,
          .underline = true},
-        {Extra::Label, "Label243", SExampleCaption, {48, 176}},
+        {Extra::Label, u"Label243"_s, SExampleCaption, {48, 176}},
         {.kind = Extra::Label,
-         .name = "Label244",
+         .name = u"Label244"_s,
          .text = SExample,
          .at = {160, 176},
          .color = Qt::red,

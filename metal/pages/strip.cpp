@@ -6,15 +6,17 @@
 #include <platform/boxes.h>
 #include <platform/edit.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SStripWidthCaption = QStringLiteral("Ширина полосы,мм");
-const QString SNoChoiceMade = QStringLiteral("У Вас не сделан выбор!");
-const QString SErrorCaption = QStringLiteral("Error");
+const QString SStripWidthCaption = u"Ширина полосы,мм"_s;
+const QString SNoChoiceMade = u"У Вас не сделан выбор!"_s;
+const QString SErrorCaption = u"Error"_s;
 
 // Every width change, picked or typed, clears the page.
 void ComboBox8Change(PatternPage &page) { pattern::clickClear(page); }

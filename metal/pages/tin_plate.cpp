@@ -6,22 +6,24 @@
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SSheetSizeCaption = QStringLiteral("Размер листов, (мм)");
-const QString SThicknessCaption = QStringLiteral("Толщина");
-const QString SSheetCountCaption = QStringLiteral("Количество листов");
-const QString SAreaBoxCaption = QStringLiteral("Расчет площади :");
-const QString SSquareMetresPluralUnit = QStringLiteral("кв.метры");
-const QString SAreaButtonCaption = QStringLiteral("&Площадь");
-const QString SAreaButtonHint = QStringLiteral("Расчет площади");
-const QString SStandardCaption = QStringLiteral("ГОСТ 13345-85");
-const QString AreaButton = QStringLiteral("Button53");
-const QString AreaEdit = QStringLiteral("Edit51");
+const QString SSheetSizeCaption = u"Размер листов, (мм)"_s;
+const QString SThicknessCaption = u"Толщина"_s;
+const QString SSheetCountCaption = u"Количество листов"_s;
+const QString SAreaBoxCaption = u"Расчет площади :"_s;
+const QString SSquareMetresPluralUnit = u"кв.метры"_s;
+const QString SAreaButtonCaption = u"&Площадь"_s;
+const QString SAreaButtonHint = u"Расчет площади"_s;
+const QString SStandardCaption = u"ГОСТ 13345-85"_s;
+const QString AreaButton = u"Button53"_s;
+const QString AreaEdit = u"Edit51"_s;
 
 // The hidden area button: the area of the sheets, whatever their thickness.
 void Button53Click(PatternPage &page)
@@ -88,24 +90,24 @@ PageDescription tinPlatePage(const UnitWords &)
     page.on.calcButtonClick = Button51Click;
     page.on.clearButtonClick = Button52Click;
     page.extras = {
-        {Extra::Label, QStringLiteral("Label137"), SMillimetresUnit, {288, 48}},
-        {Extra::GroupBox, QStringLiteral("GroupBox26"), SAreaBoxCaption, {24, 144, 313, 81}},
+        {Extra::Label, u"Label137"_s, SMillimetresUnit, {288, 48}},
+        {Extra::GroupBox, u"GroupBox26"_s, SAreaBoxCaption, {24, 144, 313, 81}},
         {.kind = Extra::Label,
-         .name = QStringLiteral("Label144"),
+         .name = u"Label144"_s,
          .text = SAreaCaptionWithoutColon,
          .at = {16, 24},
-         .parent = QStringLiteral("GroupBox26")},
+         .parent = u"GroupBox26"_s},
         {.kind = Extra::Edit,
          .name = AreaEdit,
          .text = {},
          .at = {16, 44, 121},
-         .parent = QStringLiteral("GroupBox26"),
+         .parent = u"GroupBox26"_s,
          .readOnly = true},
         {.kind = Extra::Label,
-         .name = QStringLiteral("Label142"),
+         .name = u"Label142"_s,
          .text = SSquareMetresPluralUnit,
          .at = {152, 52},
-         .parent = QStringLiteral("GroupBox26")},
+         .parent = u"GroupBox26"_s},
         {.kind = Extra::Button,
          .name = AreaButton,
          .text = SAreaButtonCaption,
@@ -114,11 +116,7 @@ PageDescription tinPlatePage(const UnitWords &)
          .statusHint = SAreaButtonHint,
          .toolTip = SAreaButtonHint,
          .onClick = Button53Click},
-        {.kind = Extra::Label,
-         .name = QStringLiteral("Label255"),
-         .text = SStandardCaption,
-         .at = {24, 320},
-         .visible = false},
+        {.kind = Extra::Label, .name = u"Label255"_s, .text = SStandardCaption, .at = {24, 320}, .visible = false},
     };
     page.tabOrder = {SizeCombo, SubSizeCombo, InputEdit, CalcButton, ClearButton};
     return page;

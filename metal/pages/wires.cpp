@@ -6,18 +6,20 @@
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;
 
 namespace {
 
-const QString SWireDiameterCaption = QStringLiteral("Диаметр проволоки:");
-const QString SMillimetres = QStringLiteral("мм");
-const QString SThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
-const QString SSectionCaption = QStringLiteral("Плащадь сечения:");
-const QString SSectionUnit = QStringLiteral("мм2");
-const QString SThermocoupleStatus = QStringLiteral("Текущий расчет: Термоэлектродная проволока  ");
+const QString SWireDiameterCaption = u"Диаметр проволоки:"_s;
+const QString SMillimetres = u"мм"_s;
+const QString SThousandMetresUnit = u"тыс.метр (ов)"_s;
+const QString SSectionCaption = u"Плащадь сечения:"_s;
+const QString SSectionUnit = u"мм2"_s;
+const QString SThermocoupleStatus = u"Текущий расчет: Термоэлектродная проволока  "_s;
 
 // The components of a wire's cross-section inside the result box: its field, caption and unit.
 struct Section {
@@ -26,7 +28,7 @@ struct Section {
     int unit;
 };
 
-QString editName(int number) { return QStringLiteral("Edit%1").arg(number); }
+QString editName(int number) { return u"Edit%1"_s.arg(number); }
 
 // The wire pages: the diameter in mm beside the list, lengths in thousands of metres.
 PageDescription wirePage(const ComponentNumbers &names, const Calculation &calculation, int sizeUnit,
@@ -54,16 +56,16 @@ void addSection(PageDescription &page, const Section &section)
     at[ResultCaption] = {16, 24};
     at[ResultEdit] = {16, 40, 121};
     at[ResultUnit] = {152, 44};
-    const QString box = QStringLiteral("GroupBox%1").arg(page.names[ResultBox]);
+    const QString box = u"GroupBox%1"_s.arg(page.names[ResultBox]);
     const QString edit = editName(section.edit);
     page.extras << Extra{.kind = Extra::Label,
-                         .name = QStringLiteral("Label%1").arg(section.caption),
+                         .name = u"Label%1"_s.arg(section.caption),
                          .text = SSectionCaption,
                          .at = {16, 68},
                          .parent = box}
                 << Extra{.kind = Extra::Edit, .name = edit, .text = {}, .at = {16, 84, 121}, .parent = box}
                 << Extra{.kind = Extra::Label,
-                         .name = QStringLiteral("Label%1").arg(section.unit),
+                         .name = u"Label%1"_s.arg(section.unit),
                          .text = SSectionUnit,
                          .at = {152, 88},
                          .parent = box};
@@ -122,7 +124,7 @@ PageDescription brassWirePage(const UnitWords &units)
                                     brassWireCalculation(), 240, SMillimetresUnit, units);
     page.gradeCaption = SBrassGradeCaption;
     page.gradeText = SBrassGradeChoice;
-    page.sizeCaption = QStringLiteral("Размер проволоки");
+    page.sizeCaption = u"Размер проволоки"_s;
     return page;
 }
 
@@ -162,8 +164,8 @@ PageDescription alloyWirePage(const UnitWords &units)
                                      {CalcButton, 94},
                                      {ClearButton, 93}},
                                     alloyWireCalculation(), 295, SMillimetresUnit, units);
-    page.gradeCaption = QStringLiteral("Марка сплава:");
-    page.gradeText = QStringLiteral("Ваш выбор сплава");
+    page.gradeCaption = u"Марка сплава:"_s;
+    page.gradeText = u"Ваш выбор сплава"_s;
     return page;
 }
 
@@ -241,8 +243,8 @@ PageDescription thermocoupleWirePage(const UnitWords &units)
                                      {CalcButton, 107},
                                      {ClearButton, 108}},
                                     thermocoupleWireCalculation(), 356, SMillimetres, units);
-    page.gradeCaption = QStringLiteral("Марка материала:");
-    page.gradeText = QStringLiteral("Выбор марки материала");
+    page.gradeCaption = u"Марка материала:"_s;
+    page.gradeText = u"Выбор марки материала"_s;
     addSection(page, {113, 337, 338});
     // The grade stays through the clear and the mode change.
     page.clear.steps.removeOne(ClearStep::GradeText);

@@ -16,8 +16,6 @@ namespace metal {
 
 namespace {
 
-QString componentName(const char *kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
-
 QString orDefault(const QString &text, const QString &fallback) { return text.isEmpty() ? fallback : text; }
 
 void place(QWidget *widget, const Place &at)
@@ -101,14 +99,17 @@ Choice PatternPage::choice() const
             .grade = c.gradeCombo ? c.gradeCombo->itemIndex() : -1};
 }
 
-QString PatternPage::name(const char *kind, Role role) const { return componentName(kind, description().names[role]); }
+QString PatternPage::name(const QString &kind, Role role) const
+{
+    return kind + QString::number(description().names[role]);
+}
 
 QLabel *PatternPage::label(Role role, const QString &text, QWidget *parent)
 {
     if (!description().names[role])
         return nullptr;
     auto *label = new QLabel(parent);
-    label->setObjectName(name("Label", role));
+    label->setObjectName(name(u"Label"_s, role));
     pattern::writeCaption(label, text);
     const Place &at = description().layout[role];
     label->move(at.left, at.top);
@@ -132,30 +133,31 @@ void PatternPage::buildContents()
         QStringList items;
         for (const Kind &kind : std::get<std::span<const Kind>>(d.calculation.table))
             items << kind.item.toString();
-        c.kindGroup = new platform::RadioGroup(name("RadioGroup", KindGroup), d.kindGroupCaption, items, 0, this);
+        c.kindGroup = new platform::RadioGroup(name(u"RadioGroup"_s, KindGroup), d.kindGroupCaption, items, 0, this);
         placeControl(KindGroup, c.kindGroup);
     }
     if (n[ModeGroup]) {
-        c.modeGroup = new platform::RadioGroup(name("RadioGroup", ModeGroup), d.modeGroupCaption, d.modeItems, 0, this);
+        c.modeGroup =
+            new platform::RadioGroup(name(u"RadioGroup"_s, ModeGroup), d.modeGroupCaption, d.modeItems, 0, this);
         placeControl(ModeGroup, c.modeGroup);
     }
     if (n[GradeCombo]) {
         label(GradeCaption, d.gradeCaption, this);
-        c.gradeCombo = new platform::ComboBox(name("ComboBox", GradeCombo), this);
+        c.gradeCombo = new platform::ComboBox(name(u"ComboBox"_s, GradeCombo), this);
         c.gradeCombo->setItems(gradeItems(d.calculation));
         c.gradeCombo->setText(d.gradeText);
         placeControl(GradeCombo, c.gradeCombo);
     }
 
     label(SizeCaption, d.sizeCaption, this);
-    c.sizeCombo = new platform::ComboBox(name("ComboBox", SizeCombo), this);
+    c.sizeCombo = new platform::ComboBox(name(u"ComboBox"_s, SizeCombo), this);
     c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d.calculation, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
     placeControl(SizeCombo, c.sizeCombo);
 
     if (n[SubSizeCombo]) {
         label(SubSizeCaption, d.subSizeCaption, this);
-        c.subSizeCombo = new platform::ComboBox(name("ComboBox", SubSizeCombo), this);
+        c.subSizeCombo = new platform::ComboBox(name(u"ComboBox"_s, SubSizeCombo), this);
         c.subSizeCombo->setItems(d.subSizeItems);
         c.subSizeCombo->setText(d.subSizeText);
         placeControl(SubSizeCombo, c.subSizeCombo);
@@ -163,22 +165,22 @@ void PatternPage::buildContents()
 
     const ModeWords &design = d.designWords;
     c.inputCaption = label(InputCaption, orDefault(design.measure, d.words.measure), this);
-    c.inputEdit = new platform::Edit(name("Edit", InputEdit), SDefaultInput, this);
+    c.inputEdit = new platform::Edit(name(u"Edit"_s, InputEdit), SDefaultInput, this);
     placeControl(InputEdit, c.inputEdit);
     c.inputUnit = label(InputUnit, orDefault(design.measureUnit, d.words.measureUnit), this);
 
     c.resultBox = new QGroupBox(d.resultBoxCaption, this);
-    c.resultBox->setObjectName(name("GroupBox", ResultBox));
+    c.resultBox->setObjectName(name(u"GroupBox"_s, ResultBox));
     placeControl(ResultBox, c.resultBox);
     c.resultCaption = label(ResultCaption, orDefault(design.mass, d.words.mass), c.resultBox);
-    c.resultEdit = new platform::Edit(name("Edit", ResultEdit), d.resultText, c.resultBox);
+    c.resultEdit = new platform::Edit(name(u"Edit"_s, ResultEdit), d.resultText, c.resultBox);
     c.resultEdit->setReadOnly(d.resultReadOnly);
     placeControl(ResultEdit, c.resultEdit);
     c.resultUnit = label(ResultUnit, orDefault(design.massUnit, d.words.massUnit), c.resultBox);
 
-    c.calcButton = new platform::Button(name("Button", CalcButton), d.calcCaption, this);
+    c.calcButton = new platform::Button(name(u"Button"_s, CalcButton), d.calcCaption, this);
     placeControl(CalcButton, c.calcButton);
-    c.clearButton = new platform::Button(name("Button", ClearButton), d.clearCaption, this);
+    c.clearButton = new platform::Button(name(u"Button"_s, ClearButton), d.clearCaption, this);
     placeControl(ClearButton, c.clearButton);
 
     buildExtras();

@@ -67,7 +67,8 @@ protected:
     void buildContents() override;
 
 private:
-    QString name(const char *kind, Role role) const;
+    // The name of a role's component: its kind ("Label", "ComboBox", ...) and its number.
+    QString name(const QString &kind, Role role) const;
     // A role's caption where the page has one, or null.
     QLabel *label(Role role, const QString &text, QWidget *parent);
     // Puts a role's control, built, into its place.

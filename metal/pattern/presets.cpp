@@ -1,5 +1,7 @@
 #include "presets.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 using enum Role;

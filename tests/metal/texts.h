@@ -5,51 +5,53 @@
 // The texts that the tests expect, as the pages show them.
 namespace expected {
 
-// The error box's texts for an input that is no number and for a result out of range.
-inline const QString NotANumber = QStringLiteral("'%1' is not a valid floating point value.");
-inline const QString Overflow = QStringLiteral("Floating point overflow.");
+using namespace Qt::Literals::StringLiterals;
 
-inline const QString NoSelection = QStringLiteral("Нет выбора");
-inline const QString NotSelected = QStringLiteral("Не выбрано");
-inline const QString MassByLength = QStringLiteral("Массу по длине");
-inline const QString LengthByMass = QStringLiteral("Длину по массе");
-inline const QString MassByCount = QStringLiteral("Массу по количеству");
-inline const QString CountByMass = QStringLiteral("Количество по массе");
-inline const QString LengthCaption = QStringLiteral("Длина:");
-inline const QString MassCaption = QStringLiteral("Масса:");
-inline const QString CountCaption = QStringLiteral("Количество:");
-inline const QString MetresUnit = QStringLiteral("метр (ов)");
-inline const QString KilogramsUnit = QStringLiteral("килограмм (ов)");
-inline const QString KilogramsPluralUnit = QStringLiteral("килограммы");
-inline const QString PiecesUnit = QStringLiteral("шт.");
-inline const QString RoundMetreUnit = QStringLiteral("п. м. круга");
-inline const QString Millimetres = QStringLiteral("мм.");
-inline const QString AreaCaption = QStringLiteral("Площадь:");
-inline const QString SquareMetresUnit = QStringLiteral("кв.метр (ов)");
-inline const QString MassBlankCaption = QStringLiteral("Масса ");
-inline const QString OuterDiameterCaption = QStringLiteral("Наружний диаметр");
-inline const QString WallCaption = QStringLiteral("Толщина стенки");
-inline const QString NoteCaption = QStringLiteral("Примечание:");
-inline const QString YourChoice = QStringLiteral("Ваш выбор");
+// The error box's texts for an input that is no number and for a result out of range.
+inline const QString NotANumber = u"'%1' is not a valid floating point value."_s;
+inline const QString Overflow = u"Floating point overflow."_s;
+
+inline const QString NoSelection = u"Нет выбора"_s;
+inline const QString NotSelected = u"Не выбрано"_s;
+inline const QString MassByLength = u"Массу по длине"_s;
+inline const QString LengthByMass = u"Длину по массе"_s;
+inline const QString MassByCount = u"Массу по количеству"_s;
+inline const QString CountByMass = u"Количество по массе"_s;
+inline const QString LengthCaption = u"Длина:"_s;
+inline const QString MassCaption = u"Масса:"_s;
+inline const QString CountCaption = u"Количество:"_s;
+inline const QString MetresUnit = u"метр (ов)"_s;
+inline const QString KilogramsUnit = u"килограмм (ов)"_s;
+inline const QString KilogramsPluralUnit = u"килограммы"_s;
+inline const QString PiecesUnit = u"шт."_s;
+inline const QString RoundMetreUnit = u"п. м. круга"_s;
+inline const QString Millimetres = u"мм."_s;
+inline const QString AreaCaption = u"Площадь:"_s;
+inline const QString SquareMetresUnit = u"кв.метр (ов)"_s;
+inline const QString MassBlankCaption = u"Масса "_s;
+inline const QString OuterDiameterCaption = u"Наружний диаметр"_s;
+inline const QString WallCaption = u"Толщина стенки"_s;
+inline const QString NoteCaption = u"Примечание:"_s;
+inline const QString YourChoice = u"Ваш выбор"_s;
 // Captions that carry their units.
-inline const QString LengthInMetres = QStringLiteral("Длина, в метрах");
-inline const QString MassInKilograms = QStringLiteral("Масса, в килограммах");
-inline const QString ResultBoxCaption = QStringLiteral("Итоги расчета:");
-inline const QString ResultBoxCaptionWithoutColon = QStringLiteral("Итоги расчета");
-inline const QString CalculateMisspelt = QStringLiteral("Расчитать");
-inline const QString Calculate = QStringLiteral("Рассчитать");
-inline const QString CalcButton = QStringLiteral("&Расчет");
-inline const QString ComputeButton = QStringLiteral("&Расчитать");
-inline const QString ClearButton = QStringLiteral("&Очистить");
-inline const QString CalcButtonPlain = QStringLiteral("Расчет");
-inline const QString ClearButtonPlain = QStringLiteral("Очистить");
-inline const QString BrandCaption = QStringLiteral("Марка:");
-inline const QString BeamNumberCaption = QStringLiteral("Номер балки:");
-inline const QString BallDiameterCaption = QStringLiteral("Номинальный диаметр, мм.:");
-inline const QString ChannelNumberCaption = QStringLiteral("Номер швеллера:");
-inline const QString FlangeWidthCaption = QStringLiteral("Ширина полки, мм.");
-inline const QString FlangeThicknessCaption = QStringLiteral("Толщина полки, мм.");
-inline const QString SeriesGroupCaption = QStringLiteral("СТО АСЧМ 20-93");
+inline const QString LengthInMetres = u"Длина, в метрах"_s;
+inline const QString MassInKilograms = u"Масса, в килограммах"_s;
+inline const QString ResultBoxCaption = u"Итоги расчета:"_s;
+inline const QString ResultBoxCaptionWithoutColon = u"Итоги расчета"_s;
+inline const QString CalculateMisspelt = u"Расчитать"_s;
+inline const QString Calculate = u"Рассчитать"_s;
+inline const QString CalcButton = u"&Расчет"_s;
+inline const QString ComputeButton = u"&Расчитать"_s;
+inline const QString ClearButton = u"&Очистить"_s;
+inline const QString CalcButtonPlain = u"Расчет"_s;
+inline const QString ClearButtonPlain = u"Очистить"_s;
+inline const QString BrandCaption = u"Марка:"_s;
+inline const QString BeamNumberCaption = u"Номер балки:"_s;
+inline const QString BallDiameterCaption = u"Номинальный диаметр, мм.:"_s;
+inline const QString ChannelNumberCaption = u"Номер швеллера:"_s;
+inline const QString FlangeWidthCaption = u"Ширина полки, мм."_s;
+inline const QString FlangeThicknessCaption = u"Толщина полки, мм."_s;
+inline const QString SeriesGroupCaption = u"СТО АСЧМ 20-93"_s;
 inline const QString Series[] = {"Нормальные", "Широкополочные", "Среднеполочные", "Узкополочные", "Колонные"};
 inline const QString SeriesStatus[] = {
     "Текущий расчет: СТО АСЧМ 20-93 - нормальные", "Текущий расчет: СТО АСЧМ 20-93 - широкополочные",

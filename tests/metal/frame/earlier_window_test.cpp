@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 // Stalmera, the earlier edition: one navigation bar on the window, an exit button, a status line of
 // one text, no clock, no banner, its own start page, menu, shortcuts and about box.
 
@@ -144,7 +146,7 @@ TEST_F(EarlierWindow, LinksShowTheirPagesAndThePagesWriteTheirTexts)
         clickLink(0, link.category, link.row);
         EXPECT_EQ(infoPanel()->text(), "");
         waitForFrame();
-        EXPECT_EQ(activePage(), QStringLiteral("abcPage%1").arg(link.page));
+        EXPECT_EQ(activePage(), u"abcPage%1"_s.arg(link.page));
         moveMouse(page(link.page), bareSpot(page(link.page)));
         EXPECT_EQ(infoPanel()->text(), link.statusText);
     }

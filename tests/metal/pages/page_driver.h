@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 // Stands in for the main window: records what a page writes into the status line, how often it
 // asks for the warning box and which dialogs it opens.
 class RecordingHost : public metal::PageHost {
@@ -66,7 +68,7 @@ public:
         host.pages << page.get();
         // The font that the main window's page frame gives its pages.
         platform::installFontSubstitutes();
-        page->setFont(QFont(QStringLiteral("Arial"), 8));
+        page->setFont(QFont(u"Arial"_s, 8));
         page->ensureBuilt();
         page->resize(369, 377);
         page->show();

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The non-ferrous wire pages: formula pages that read the diameter from the size list's text; five
 // of them write the cross-section too.
 
@@ -11,7 +13,7 @@ using namespace expected;
 
 namespace {
 
-const QString ThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
+const QString ThousandMetresUnit = u"тыс.метр (ов)"_s;
 
 const FormulaCase calculations[] = {
     {"brass ЛС59 1,00 by length", 40, 0, 0, 27, "", "1", "6,6725"},
