@@ -88,9 +88,8 @@ QList<PageEntry> calculatorPages()
 QList<PageEntry> calculatorPagesThrough(PageBuilder last)
 {
     QList<PageEntry> pages = calculatorPages();
-    const auto end =
-        std::find_if(pages.begin(), pages.end(), [last](const PageEntry &page) { return page.build == last; });
-    pages.erase(end == pages.end() ? end : end + 1, pages.end());
+    const auto through = std::ranges::find(pages, last, &PageEntry::build);
+    pages.erase(through == pages.end() ? through : through + 1, pages.end());
     return pages;
 }
 

@@ -91,15 +91,16 @@ ModeWords countWords(const UnitWords &units, const QString &pieces);
 
 // Whether the mode change clicks the clear button after writing its captions, or before.
 enum class ModeClear { AfterCaptions, BeforeCaptions };
-// What the clear resets, in its order: a list's text (the clear text; the grade list's: its design
-// text), a list's header item (position 0), the result (its design text), the input ("1"). A step
-// of a list the page does not have does nothing.
+// What the clear resets, in its order: a list's text (the clear's list text; the grade list's: its
+// design text), a list's header item (position 0), the result (its design text), the input ("1").
+// A step of the second list does nothing on a page without one.
 enum class ClearStep { SizeText, SubSizeText, GradeText, SizeHeader, SubSizeHeader, Result, Input };
 // The clear's steps and the text it writes into the lists.
 struct Clear {
     QList<ClearStep> steps;
     QString listText;
 };
+
 // The handler of one event of a page. A page's own handler replaces the pattern's and may call the
 // pattern's default (below) and the steps it is made of (in pattern_page.h).
 using Handler = std::function<void(PatternPage &page)>;

@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/hardware.h>
-
 // The nails page abcPage28 (a diameter and a length) and the steel and brass nut pages abcPage49
 // and abcPage50 (a thread diameter), all counting pieces. The nut pages' lists raise the nails
 // page's diameter change.

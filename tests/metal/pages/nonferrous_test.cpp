@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/nonferrous.h>
-
 #include <QGroupBox>
 #include <QToolButton>
 

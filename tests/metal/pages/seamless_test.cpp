@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/seamless.h>
-
 #include <QGroupBox>
 
 // The seamless pipe page abcPage35: 70 outer diameters, each with its own wall list, a size note

@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/tin_plate.h>
-
 // The tin plate page abcPage27: a sheet size and a thickness; the hidden area button computes the
 // area of the sheets before the calculation computes their mass. No mode.
 

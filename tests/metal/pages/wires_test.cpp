@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/wires.h>
-
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
