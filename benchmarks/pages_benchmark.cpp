@@ -1,5 +1,5 @@
 #include <metal/editions/stalmera3.h>
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/pattern_page.h>
 #include <platform/fonts.h>
 #include <platform/style.h>
 
@@ -16,7 +16,8 @@ class IdleHost : public metal::PageHost {
 public:
     void setInfoText(const QString &) override {}
     void showNoDataWarning() override {}
-    metal::CalcPage *calcPage(int) const override { return nullptr; }
+    metal::PatternPage *pageBuiltBy(metal::PageBuilder) const override { return nullptr; }
+    void showDialog(metal::DialogMaker) override {}
 };
 
 // One calculator page of Stalmera3 from its creation through its first showing, when it builds its

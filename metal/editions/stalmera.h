@@ -13,7 +13,8 @@ QList<PageEntry> stalmeraPages();
 Navigation stalmeraNavigation();
 AboutContent stalmeraAbout();
 
-// The pages that behave otherwise in this edition, one file each.
+// The equal-angle page, whose handlers differ in this edition; the pages that differ only in their
+// settings stand with the page list.
 PageDescription earlierEqualAnglePage(const UnitWords &units);
 
 } // namespace metal

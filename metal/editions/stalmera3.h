@@ -8,7 +8,6 @@ namespace metal {
 const Edition &stalmera3();
 
 // Its parts, one file each.
-QList<PageEntry> stalmera3Pages();
 Navigation stalmera3Navigation();
 AboutContent stalmera3About();
 

@@ -1,5 +1,7 @@
 #include "stalmera3.h"
 
+#include <metal/pages/page_list.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace metal {
@@ -27,7 +29,7 @@ const Edition &stalmera3()
         .bannerStatus = u"Посетить интернет-страницу предприятия \"Норбаст\""_s,
         .windowStatus = u"Предприятие \"Норбаст\" - сервисные услуги"_s,
         .units = {u"метр (ов)"_s, u"кв.метр (ов)"_s, u"килограмм (ов)"_s},
-        .pages = stalmera3Pages(),
+        .pages = calculatorPages(),
         .navigation = stalmera3Navigation(),
         .desktopShortcut = u"Ферромер3"_s,
         .menuShortcut = u"Ферромер 3.0"_s,

@@ -1,5 +1,4 @@
 #include "stalmera.h"
-#include "stalmera_tolerances.h"
 
 #include <metal/frame/tform5.h>
 #include <platform/style.h>
@@ -14,9 +13,7 @@ int main(int argc, char **argv)
     platform::installStyle();
     Q_INIT_RESOURCE(stalmera);
 
-    metal::TForm5 form(edition); // its about box is made when first shown
-    metal::TForm1 tolerances;
-    metal::setTolerancesDialog(&tolerances);
+    metal::TForm5 form(edition); // its about box and its dialogs are made when first shown
     form.show();
     return application.exec();
 }

@@ -7,7 +7,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,8 +27,6 @@ const Deviations deviations[] = {
     {u"+0,8% либо -0,8%"_s, u"+1,0% либо -1,0%"_s},
     {u"+1,0% либо -1,0%"_s, u"+1,25% либо -1,25%"_s},
 };
-
-QPointer<TForm1> dialog;
 
 QLabel *label(const QString &name, const QString &text, QPoint at, QWidget *parent)
 {
@@ -88,13 +85,5 @@ void TForm1::ComboBox1Change()
 }
 
 void TForm1::Button1Click() { reject(); }
-
-void setTolerancesDialog(TForm1 *tolerances) { dialog = tolerances; }
-
-void showTolerancesDialog()
-{
-    if (dialog)
-        dialog->exec();
-}
 
 } // namespace metal

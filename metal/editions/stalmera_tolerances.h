@@ -27,8 +27,4 @@ private:
     QLineEdit *ordinary_;
 };
 
-// The one dialog of the run, which the program's main creates; the seamless page's button shows it.
-void setTolerancesDialog(TForm1 *dialog);
-void showTolerancesDialog();
-
 } // namespace metal

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/page_entry.h>
 #include <platform/linklist.h>
 
 #include <QColor>
@@ -11,6 +11,8 @@
 #include <QUrl>
 
 namespace metal {
+
+using namespace Qt::Literals::StringLiterals;
 
 // What an edition of the metal calculator puts into the one main window's frame.
 
@@ -26,7 +28,7 @@ struct NavCategory {
     QString caption;
     QList<NavItem> items;
     bool keepSelected = false; // the clicked link stays marked
-    QString fontFamily = QStringLiteral("Arial");
+    QString fontFamily = u"Arial"_s;
     platform::LinkLook look = {};
 };
 

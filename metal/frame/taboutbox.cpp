@@ -11,14 +11,16 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      scrollText_(new platform::ScrollText(QStringLiteral("BUScrollText1"), this))
+      scrollText_(new platform::ScrollText(u"BUScrollText1"_s, this))
 {
     const AboutLayout &at = content.layout;
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(u"AboutBox"_s);
     setWindowTitle(content.caption);
     setFont(platform::font(at.fontFamily, 8));
     setFixedSize(at.client);
@@ -26,17 +28,17 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     QWidget *holder = this;
     if (!at.panel.isEmpty()) {
         auto *panel = new QFrame(this);
-        panel->setObjectName(QStringLiteral("Panel1"));
+        panel->setObjectName(u"Panel1"_s);
         // An outer bevel lowered, an inner one raised.
         panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         panel->setGeometry(at.panel);
         holder = panel;
     }
 
-    auto *title = new platform::RotatedLabel(QStringLiteral("abcRotLabel1"), content.title, holder);
+    auto *title = new platform::RotatedLabel(u"abcRotLabel1"_s, content.title, holder);
     title->setAngle(at.titleAngle);
     title->setGeometry(at.title);
-    QFont titleFont = platform::font(QStringLiteral("Tahoma"));
+    QFont titleFont = platform::font(u"Tahoma"_s);
     titleFont.setPixelSize(at.titlePixels);
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -46,14 +48,13 @@ TAboutBox::TAboutBox(const AboutContent &content, QWidget *parent)
     scrollText_->setLines(content.lines);
 
     if (!content.linkCaption.isEmpty()) {
-        auto *link =
-            new platform::LinkLabel(QStringLiteral("abcURLLabel1"), content.linkCaption, content.authorUrl, this);
-        link->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8));
+        auto *link = new platform::LinkLabel(u"abcURLLabel1"_s, content.linkCaption, content.authorUrl, this);
+        link->setFont(platform::font(u"MS Sans Serif"_s, 8));
         link->adjustSize();
         link->move(at.link);
     }
 
-    auto *ok = new platform::Button(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
+    auto *ok = new platform::Button(u"OKButton"_s, u"OK"_s, this);
     ok->setGeometry(at.ok);
     ok->setDefault(true);
     ok->onClick.bind([this] { OKButtonClick(); });

@@ -2,6 +2,7 @@
 
 #include "taboutbox.h"
 
+#include <metal/pattern/pattern_page.h>
 #include <platform/boxes.h>
 #include <platform/button.h>
 #include <platform/clock.h>
@@ -19,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -26,26 +28,28 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 namespace {
 
-const QString NoCalcData = QStringLiteral("Нет данных для расчета.");
-const QString ExitCaption = QStringLiteral("Выход");
-const QString ExitHint = QStringLiteral("Выход из программы");
+const QString NoCalcData = u"Нет данных для расчета."_s;
+const QString ExitCaption = u"Выход"_s;
+const QString ExitHint = u"Выход из программы"_s;
 
 constexpr int StatusBarHeight = 19;
 constexpr QPoint ClientLinkPlace(256, 264);
 constexpr int InfoPanelWidth = 451;
 constexpr int ClockPanelWidth = 140;
 
-QFont windowFont() { return platform::font(QStringLiteral("Tahoma"), 8); }
+QFont windowFont() { return platform::font(u"Tahoma"_s, 8); }
 
 } // namespace
 
 TForm5::TForm5(const Edition &edition, QWidget *parent) : QMainWindow(parent), edition_(edition)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(u"Form5"_s);
     setWindowTitle(edition_.caption);
     setWindowIcon(platform::icon(edition_.iconFile));
     setFont(windowFont());
@@ -99,7 +103,7 @@ QWidget *TForm5::createClientArea()
     if (!edition_.windowStatus.isEmpty())
         client->onMouseMove.bind([this] { FormMouseMove(); });
 
-    frame_ = new platform::PageFrame(QStringLiteral("abcAnimationFrame1"), client);
+    frame_ = new platform::PageFrame(u"abcAnimationFrame1"_s, client);
     frame_->setGeometry(at.pageFrame);
     if (!at.pageFontFamily.isEmpty())
         frame_->setFont(platform::font(at.pageFontFamily, 8));
@@ -109,13 +113,13 @@ QWidget *TForm5::createClientArea()
     createNavigation(client)->setGeometry(at.navigation);
 
     if (edition_.parts.banner) {
-        banner_ = new platform::GifBanner(QStringLiteral("RxGIFAnimator2"), edition_.bannerFile, client);
+        banner_ = new platform::GifBanner(u"RxGIFAnimator2"_s, edition_.bannerFile, client);
         banner_->setGeometry(at.banner);
         banner_->onClick.bind([this] { RxGIFAnimator2Click(); });
         banner_->onMouseMove.bind([this] { RxGIFAnimator2MouseMove(); });
     }
     if (edition_.parts.exitButton) {
-        auto *exit = new platform::Button(QStringLiteral("BUButton1"), ExitCaption, client);
+        auto *exit = new platform::Button(u"BUButton1"_s, ExitCaption, client);
         exit->setGeometry(at.exitButton);
         exit->setToolTip(ExitHint);
         exit->setStatusTip(ExitHint);
@@ -126,7 +130,7 @@ QWidget *TForm5::createClientArea()
 
 void TForm5::createStartPage()
 {
-    startPage_ = new platform::Page(QStringLiteral("abcPage10"));
+    startPage_ = new platform::Page(u"abcPage10"_s);
     frame_->addPage(startPage_); // first, so that its labels are measured in the pages' font
     for (const StartItem &item : edition_.startPage) {
         auto *label = new QLabel(startPage_);
@@ -140,8 +144,8 @@ void TForm5::createStartPage()
         label->setGeometry(QRect(item.place.topLeft(), item.place.isEmpty() ? natural : item.place.size()));
     }
     if (edition_.parts.banner) {
-        clientLink_ = new platform::LinkLabel(QStringLiteral("abcURLLabel1"), edition_.clientUrl.toString(),
-                                              edition_.clientUrl, startPage_);
+        clientLink_ =
+            new platform::LinkLabel(u"abcURLLabel1"_s, edition_.clientUrl.toString(), edition_.clientUrl, startPage_);
         clientLink_->move(ClientLinkPlace);
         clientLink_->hide();
     }
@@ -150,24 +154,25 @@ void TForm5::createStartPage()
 void TForm5::createPages()
 {
     for (const PageEntry &entry : edition_.pages) {
-        CalcPage *page = createPage(entry, edition_.units, *this, frame_);
+        PatternPage *page = createPage(entry, edition_.units, *this, frame_);
         page->onMouseMove.bind([this, page] { setInfoText(page->statusText()); });
         frame_->addPage(page);
+        pages_ << page;
     }
     frame_->setStartPage(startPage_);
 }
 
 void TForm5::createStatusLine()
 {
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
+    auto *statusBar = new platform::StatusBar(u"StatusBar1"_s, this); // measured in the window's font
     statusBar->setFixedSize(edition_.geometry.client.width(), StatusBarHeight);
     if (edition_.parts.statusPanels) {
-        infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), InfoPanelWidth);
+        infoPanel_ = statusBar->addPanel(u"InfoPanel"_s, InfoPanelWidth);
         if (edition_.parts.clock)
-            clockPanel_ = statusBar->addPanel(QStringLiteral("ClockPanel"), ClockPanelWidth, Qt::AlignHCenter);
+            clockPanel_ = statusBar->addPanel(u"ClockPanel"_s, ClockPanelWidth, Qt::AlignHCenter);
     } else {
         // A bar without panels shows its one text across its whole width.
-        infoPanel_ = statusBar->addFillingPanel(QStringLiteral("SimpleText"));
+        infoPanel_ = statusBar->addFillingPanel(u"SimpleText"_s);
         infoPanel_->setFrameStyle(QFrame::NoFrame);
     }
     infoPanel_->setText(edition_.welcomeStatus);
@@ -182,9 +187,21 @@ void TForm5::setInfoText(const QString &text) { infoPanel_->setText(text); }
 
 void TForm5::showNoDataWarning() { platform::messageBoxes().showWarning(edition_.warningTitle, NoCalcData); }
 
-CalcPage *TForm5::calcPage(int number) const
+PatternPage *TForm5::pageBuiltBy(PageBuilder build) const
 {
-    return frame_->findChild<CalcPage *>(QStringLiteral("abcPage%1").arg(number), Qt::FindDirectChildrenOnly);
+    for (PatternPage *page : pages_) {
+        if (page->builder() == build)
+            return page;
+    }
+    return nullptr;
+}
+
+void TForm5::showDialog(DialogMaker make)
+{
+    std::unique_ptr<QDialog> &dialog = dialogs_[make];
+    if (!dialog)
+        dialog = make();
+    dialog->exec();
 }
 
 void TForm5::ShowPage(platform::Page *page) { frame_->setActivePage(page); }
@@ -231,8 +248,8 @@ void TForm5::N4Click()
 
 void TForm5::CreateShortcut(const QString &folder, const QString &name)
 {
-    platform::desktop().writeShortcut({folder, name + QStringLiteral(".desktop"), name, edition_.shortcutComment,
-                                       QCoreApplication::applicationFilePath()});
+    platform::desktop().writeShortcut(
+        {folder, name + u".desktop"_s, name, edition_.shortcutComment, QCoreApplication::applicationFilePath()});
 }
 
 void TForm5::N5Click() { setStayOnTop(true); }

@@ -2,11 +2,12 @@
 
 #include "edition.h"
 
-#include <metal/pages/page_host.h>
+#include <metal/pattern/page_host.h>
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <map>
 #include <memory>
 
 class QAction;
@@ -39,7 +40,8 @@ public:
 
     void setInfoText(const QString &text) override;
     void showNoDataWarning() override;
-    CalcPage *calcPage(int number) const override;
+    PatternPage *pageBuiltBy(PageBuilder build) const override;
+    void showDialog(DialogMaker make) override;
 
     // Brings `page` into the frame, animated; nothing while a switch animates or for the page shown.
     void ShowPage(platform::Page *page);
@@ -84,6 +86,8 @@ private:
     QLabel *clockPanel_ = nullptr;
     QAction *stayOnTopItem_ = nullptr;
     QAction *normalOrderItem_ = nullptr;
+    QList<PatternPage *> pages_;
+    std::map<DialogMaker, std::unique_ptr<QDialog>> dialogs_;
     QPointer<TAboutBox> aboutBox_;
     std::unique_ptr<TAboutBox> madeAboutBox_;
 };

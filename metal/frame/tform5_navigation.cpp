@@ -6,6 +6,8 @@
 #include <platform/pageframe.h>
 #include <platform/sidetabs.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
 
 // The navigation column: one bar of categories, or one tab per product group with a bar each; one
@@ -14,17 +16,17 @@ QWidget *TForm5::createNavigation(QWidget *parent)
 {
     const Navigation &navigation = edition_.navigation;
     if (!navigation.tabs)
-        return createBar(navigation.bars.front(), QStringLiteral("abcButtonBar1"), parent);
+        return createBar(navigation.bars.front(), u"abcButtonBar1"_s, parent);
     // Made in its place, so that the tabs are measured in the window's font only.
-    auto *tabs = new platform::SideTabs(QStringLiteral("PageControl1"), parent);
+    auto *tabs = new platform::SideTabs(u"PageControl1"_s, parent);
     int tabNumber = 0;
     for (const NavBar &bar : navigation.bars) {
         ++tabNumber;
         auto *sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(tabNumber));
+        sheet->setObjectName(u"TabSheet%1"_s.arg(tabNumber));
         if (!bar.fontFamily.isEmpty())
             sheet->setFont(platform::font(bar.fontFamily, 8));
-        createBar(bar, QStringLiteral("abcButtonBar%1").arg(tabNumber), sheet);
+        createBar(bar, u"abcButtonBar%1"_s.arg(tabNumber), sheet);
         tabs->addTab(sheet, bar.caption);
     }
     return tabs;
@@ -35,8 +37,8 @@ platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name, Q
     auto *buttons = new platform::ButtonBar(name, parent);
     buttons->setGeometry(bar.geometry);
     for (const NavCategory &category : bar.categories) {
-        auto *page = new platform::ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(category.number),
-                                                 category.caption, [this, &category] { return createLinks(category); });
+        auto *page = new platform::ButtonBarPage(u"abcButtonPage%1"_s.arg(category.number), category.caption,
+                                                 [this, &category] { return createLinks(category); });
         buttons->addPage(page);
         if (category.number == bar.openCategory)
             buttons->setActivePage(page);
@@ -47,13 +49,13 @@ platform::ButtonBar *TForm5::createBar(const NavBar &bar, const QString &name, Q
 // A category's links, each to the page of its number.
 platform::LinkList *TForm5::createLinks(const NavCategory &category)
 {
-    auto *list = new platform::LinkList(QStringLiteral("abcButtonList%1").arg(category.number));
+    auto *list = new platform::LinkList(u"abcButtonList%1"_s.arg(category.number));
     list->setFont(platform::font(category.fontFamily, 8));
     list->setKeepSelected(category.keepSelected);
     list->setLook(category.look);
     for (const NavItem &item : category.items)
-        list->addLink(item.caption, frame_->findChild<platform::Page *>(QStringLiteral("abcPage%1").arg(item.page),
-                                                                        Qt::FindDirectChildrenOnly));
+        list->addLink(item.caption,
+                      frame_->findChild<platform::Page *>(u"abcPage%1"_s.arg(item.page), Qt::FindDirectChildrenOnly));
     list->onClickItem.bind([this, list] { NavItemClick(list); });
     return list;
 }

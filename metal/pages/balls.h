@@ -1,10 +1,10 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage6: the mass of a number of steel balls and back.
+// The mass of a number of steel balls and back.
 PageDescription ballsPage(const UnitWords &units);
 
 } // namespace metal

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage30: square steel bar stock by side.
+// Square steel bar stock by side.
 PageDescription squareBarStockPage(const UnitWords &units);
-// abcPage31: round steel bar stock by diameter.
+// Round steel bar stock by diameter.
 PageDescription roundBarStockPage(const UnitWords &units);
 
 } // namespace metal

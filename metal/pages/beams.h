@@ -1,19 +1,19 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage1: I-beams of the additional series.
+// I-beams of the additional series.
 PageDescription additionalSeriesBeamPage(const UnitWords &units);
-// abcPage2: special steel I-beams.
+// Special steel I-beams.
 PageDescription specialBeamPage(const UnitWords &units);
-// abcPage3: hot-rolled I-beams of the five series of a standard; the series group refills the
+// Hot-rolled I-beams of the five series of a standard; the series group refills the
 // size list and names the series in the status line.
 PageDescription seriesBeamPage(const UnitWords &units);
-// abcPage4: hot-rolled steel I-beams.
+// Hot-rolled steel I-beams.
 PageDescription hotRolledBeamPage(const UnitWords &units);
-// abcPage5: hot-rolled steel I-beams with parallel flange faces.
+// Hot-rolled steel I-beams with parallel flange faces.
 PageDescription parallelFlangeBeamPage(const UnitWords &units);
 
 } // namespace metal

@@ -1,70 +1,30 @@
 #include "channels.h"
 
+#include <metal/calculation/channels.h>
+#include <metal/pattern/presets.h>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
+
+using enum Role;
 
 namespace {
 
-const QString SChannelNumberCaption = QStringLiteral("Номер швеллера:");
-
-// Kilograms per metre and metres per kilogram of each channel number. The sloped and the parallel
-// channels have equal factors number by number.
-constexpr Row slopedChannels[] = {
-    {u"5", 4.84L, 0.20661L},   {u"6,5", 5.9L, 0.16949L}, {u"8", 7.05L, 0.14184L},   {u"10", 8.59L, 0.11641L},
-    {u"12", 10.4L, 0.09615L},  {u"14", 12.3L, 0.0813L},  {u"14а", 13.3L, 0.07519L}, {u"16", 14.2L, 0.07042L},
-    {u"16а", 15.3L, 0.06536L}, {u"18", 16.3L, 0.06135L}, {u"18а", 17.4L, 0.05747L}, {u"20", 18.4L, 0.05435L},
-    {u"20а", 19.8L, 0.05051L}, {u"22", 21.0L, 0.04762L}, {u"22а", 22.6L, 0.04425L}, {u"24", 24.0L, 0.04167L},
-    {u"24а", 25.8L, 0.03876L}, {u"27", 27.7L, 0.0361L},  {u"30", 31.8L, 0.03145L},  {u"33", 36.5L, 0.0274L},
-    {u"36", 41.9L, 0.02387L},  {u"40", 48.3L, 0.0207L},
-};
-
-constexpr Row parallelChannels[] = {
-    {u"5П", 4.84L, 0.20661L},   {u"6,5П", 5.9L, 0.16949L}, {u"8П", 7.05L, 0.14184L},   {u"10П", 8.59L, 0.11641L},
-    {u"12П", 10.4L, 0.09615L},  {u"14П", 12.3L, 0.0813L},  {u"14аП", 13.3L, 0.07519L}, {u"16П", 14.2L, 0.07042L},
-    {u"16аП", 15.3L, 0.06536L}, {u"18П", 16.3L, 0.06135L}, {u"18аП", 17.4L, 0.05747L}, {u"20П", 18.4L, 0.05435L},
-    {u"20аП", 19.8L, 0.05051L}, {u"22П", 21.0L, 0.04762L}, {u"22аП", 22.6L, 0.04425L}, {u"24П", 24.0L, 0.04167L},
-    {u"24аП", 25.8L, 0.03876L}, {u"27П", 27.7L, 0.0361L},  {u"30П", 31.8L, 0.03145L},  {u"33П", 36.5L, 0.0274L},
-    {u"36П", 41.9L, 0.02387L},  {u"40П", 48.3L, 0.0207L},
-};
-
-constexpr Row automotiveChannels[] = {
-    {u"18С", 20.2L, 0.0495L},
-    {u"18Са", 23.0L, 0.04348L},
-    {u"20С", 28.8L, 0.03472L},
-    {u"30С", 39.1L, 0.02558L},
-};
-
-constexpr Row wagonChannels[] = {
-    {u"8В", 9.26L, 0.10799L},     {u"14В", 16.72L, 0.05981L},   {u"18В", 34.04L, 0.02938L}, {u"20В", 22.63L, 0.04419L},
-    {u"20В-1", 32.83L, 0.03046L}, {u"20В-2", 36.58L, 0.02734L}, {u"26В", 50.6L, 0.01976L},  {u"30В", 43.88L, 0.02279L},
-    {u"30В-1", 49.88L, 0.02005L}, {u"30В-2", 55.88L, 0.0179L},
-};
+const QString SChannelNumberCaption = u"Номер швеллера:"_s;
 
 // The four channel pages differ only in their components' names and their tables.
-PageDescription channelPage(const ComponentNumbers &names, std::span<const Row> channels, const UnitWords &units)
+PageDescription channelPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page;
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
-    page.layout = {.modeGroup = {16, 16, 321, 105},
-                   .sizeCaption = {24, 128},
-                   .sizeCombo = {16, 152, 113},
-                   .inputCaption = {192, 128},
-                   .inputEdit = {184, 152, 57},
-                   .inputUnit = {248, 160},
-                   .resultBox = {16, 200, 321, 105},
-                   .resultCaption = {24, 32},
-                   .resultEdit = {24, 56, 121},
-                   .resultUnit = {160, 64},
-                   .calcButton = {152, 328, 75, 25},
-                   .clearButton = {248, 328, 75, 25}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
+    page.layout = {
+        {ModeGroup, {16, 16, 321, 105}},  {SizeCaption, {24, 128}},         {SizeCombo, {16, 152, 113}},
+        {InputCaption, {192, 128}},       {InputEdit, {184, 152, 57}},      {InputUnit, {248, 160}},
+        {ResultBox, {16, 200, 321, 105}}, {ResultCaption, {24, 32}},        {ResultEdit, {24, 56, 121}},
+        {ResultUnit, {160, 64}},          {CalcButton, {152, 328, 75, 25}}, {ClearButton, {248, 328, 75, 25}}};
     page.sizeCaption = SChannelNumberCaption;
-    page.sizes = channels;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 
@@ -72,70 +32,70 @@ PageDescription channelPage(const ComponentNumbers &names, std::span<const Row> 
 
 PageDescription slopedChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 14,
-                        .sizeCaption = 67,
-                        .sizeCombo = 14,
-                        .inputCaption = 68,
-                        .inputEdit = 25,
-                        .inputUnit = 69,
-                        .resultBox = 13,
-                        .resultCaption = 70,
-                        .resultEdit = 26,
-                        .resultUnit = 71,
-                        .calcButton = 27,
-                        .clearButton = 28},
-                       slopedChannels, units);
+    return channelPage({{ModeGroup, 14},
+                        {SizeCaption, 67},
+                        {SizeCombo, 14},
+                        {InputCaption, 68},
+                        {InputEdit, 25},
+                        {InputUnit, 69},
+                        {ResultBox, 13},
+                        {ResultCaption, 70},
+                        {ResultEdit, 26},
+                        {ResultUnit, 71},
+                        {CalcButton, 27},
+                        {ClearButton, 28}},
+                       slopedChannelCalculation(), units);
 }
 
 PageDescription parallelChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 15,
-                        .sizeCaption = 72,
-                        .sizeCombo = 15,
-                        .inputCaption = 73,
-                        .inputEdit = 27,
-                        .inputUnit = 74,
-                        .resultBox = 14,
-                        .resultCaption = 75,
-                        .resultEdit = 28,
-                        .resultUnit = 76,
-                        .calcButton = 29,
-                        .clearButton = 30},
-                       parallelChannels, units);
+    return channelPage({{ModeGroup, 15},
+                        {SizeCaption, 72},
+                        {SizeCombo, 15},
+                        {InputCaption, 73},
+                        {InputEdit, 27},
+                        {InputUnit, 74},
+                        {ResultBox, 14},
+                        {ResultCaption, 75},
+                        {ResultEdit, 28},
+                        {ResultUnit, 76},
+                        {CalcButton, 29},
+                        {ClearButton, 30}},
+                       parallelChannelCalculation(), units);
 }
 
 PageDescription automotiveChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 16,
-                        .sizeCaption = 77,
-                        .sizeCombo = 16,
-                        .inputCaption = 78,
-                        .inputEdit = 29,
-                        .inputUnit = 79,
-                        .resultBox = 15,
-                        .resultCaption = 80,
-                        .resultEdit = 30,
-                        .resultUnit = 81,
-                        .calcButton = 31,
-                        .clearButton = 32},
-                       automotiveChannels, units);
+    return channelPage({{ModeGroup, 16},
+                        {SizeCaption, 77},
+                        {SizeCombo, 16},
+                        {InputCaption, 78},
+                        {InputEdit, 29},
+                        {InputUnit, 79},
+                        {ResultBox, 15},
+                        {ResultCaption, 80},
+                        {ResultEdit, 30},
+                        {ResultUnit, 81},
+                        {CalcButton, 31},
+                        {ClearButton, 32}},
+                       automotiveChannelCalculation(), units);
 }
 
 PageDescription wagonChannelPage(const UnitWords &units)
 {
-    return channelPage({.modeGroup = 17,
-                        .sizeCaption = 82,
-                        .sizeCombo = 17,
-                        .inputCaption = 83,
-                        .inputEdit = 31,
-                        .inputUnit = 84,
-                        .resultBox = 16,
-                        .resultCaption = 85,
-                        .resultEdit = 32,
-                        .resultUnit = 86,
-                        .calcButton = 33,
-                        .clearButton = 34},
-                       wagonChannels, units);
+    return channelPage({{ModeGroup, 17},
+                        {SizeCaption, 82},
+                        {SizeCombo, 17},
+                        {InputCaption, 83},
+                        {InputEdit, 31},
+                        {InputUnit, 84},
+                        {ResultBox, 16},
+                        {ResultCaption, 85},
+                        {ResultEdit, 32},
+                        {ResultUnit, 86},
+                        {CalcButton, 33},
+                        {ClearButton, 34}},
+                       wagonChannelCalculation(), units);
 }
 
 } // namespace metal

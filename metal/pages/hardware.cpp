@@ -1,90 +1,47 @@
 #include "hardware.h"
 
-#include "pattern_page.h"
+#include <metal/calculation/hardware.h>
+#include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 
-#include <platform/numbers.h>
+using namespace Qt::Literals::StringLiterals;
 
 namespace metal {
 
+using enum Role;
+
 namespace {
 
-const QString SPiecesWord = QStringLiteral("штук");
-const QString SNailDiameterCaption = QStringLiteral("Диаметр, мм.");
-const QString SNailLengthCaption = QStringLiteral("Длина, мм");
-const QString SThreadDiameterCaption = QStringLiteral("Диаметр резьбы, мм.");
-
-constexpr int NailsPageNumber = 28;
-
-// Kilograms per nail and nails per kilogram of each diameter and length.
-constexpr PairRow nails[] = {
-    {u"1,2", u"20", 0.000183L, 5464.48L}, {u"1,2", u"25", 0.000219L, 4566.21L}, {u"1,4", u"25", 0.000302L, 3311.26L},
-    {u"1,4", u"32", 0.000385L, 2597.4L},  {u"1,4", u"40", 0.000482L, 2074.69L}, {u"1,6", u"25", 0.000397L, 2518.89L},
-    {u"1,6", u"40", 0.000633L, 1579.78L}, {u"1,8", u"32", 0.00064L, 1562.5L},   {u"1,8", u"40", 0.000787L, 1270.65L},
-    {u"1,8", u"50", 0.000967L, 1034.13L}, {u"1,8", u"60", 0.00116L, 862.07L},   {u"2,0", u"40", 0.000949L, 1053.74L},
-    {u"2,0", u"50", 0.00119L, 840.34L},   {u"2,5", u"50", 0.00187L, 534.76L},   {u"2,5", u"60", 0.00223L, 448.43L},
-    {u"3,0", u"70", 0.00377L, 265.25L},   {u"3,0", u"80", 0.00433L, 230.95L},   {u"3,5", u"90", 0.0066L, 151.52L},
-    {u"4,0", u"100", 0.0095L, 105.26L},   {u"4,0", u"120", 0.0115L, 86.96L},    {u"5,0", u"120", 0.0178L, 56.18L},
-    {u"5,0", u"150", 0.0219L, 45.66L},    {u"6,0", u"150", 0.0324L, 30.86L},    {u"6,0", u"200", 0.0431L, 23.2L},
-    {u"8,0", u"250", 0.0962L, 10.4L},
-};
-
-// Kilograms per thousand nuts and thousands of nuts per kilogram of each thread diameter. Most
-// reverse factors are the exact reciprocals; the first two steel ones are rounded.
-constexpr Row steelNuts[] = {
-    {u"8,0", 2.116L, 0.4725L},
-    {u"10,0", 3.416L, 0.2927L},
-    {u"12,0", 6.257L, 1.0L / 6.257L},
-    {u"14,0", 8.621L, 1.0L / 8.621L},
-    {u"16,0", 13.414L, 1.0L / 13.414L},
-    {u"18,0", 17.222L, 1.0L / 17.222L},
-    {u"20,0", 25.153L, 1.0L / 25.153L},
-    {u"22,0", 34.137L, 1.0L / 34.137L},
-    {u"24,0", 39.868L, 1.0L / 39.868L},
-    {u"27,0", 56.85L, 1.0L / 56.85L},
-    {u"30,0", 87.045L, 1.0L / 87.045L},
-    {u"36,0", 161.395L, 1.0L / 161.395L},
-    {u"42,0", 276.715L, 1.0L / 276.715L},
-    {u"48,0", 448.428L, 1.0L / 448.428L},
-};
-
-constexpr Row brassNuts[] = {
-    {u"8,0", 0.753L, 1.0L / 0.753L},    {u"10,0", 1.216L, 1.0L / 1.216L},   {u"12,0", 2.227L, 1.0L / 2.227L},
-    {u"14,0", 3.069L, 1.0L / 3.069L},   {u"16,0", 4.775L, 1.0L / 4.775L},   {u"18,0", 6.131L, 1.0L / 6.131L},
-    {u"20,0", 8.954L, 1.0L / 8.954L},   {u"22,0", 12.15L, 1.0L / 12.15L},   {u"24,0", 14.193L, 1.0L / 14.193L},
-    {u"27,0", 20.238L, 1.0L / 20.238L}, {u"30,0", 30.988L, 1.0L / 30.988L}, {u"36,0", 57.456L, 1.0L / 57.456L},
-    {u"42,0", 98.51L, 1.0L / 98.51L},   {u"48,0", 159.64L, 1.0L / 159.64L},
-};
+const QString SPiecesWord = u"штук"_s;
+const QString SNailDiameterCaption = u"Диаметр, мм."_s;
+const QString SNailLengthCaption = u"Длина, мм"_s;
+const QString SThreadDiameterCaption = u"Диаметр резьбы, мм."_s;
 
 // The nails page's diameter change, which the nut pages' size lists raise too: whichever list
 // raised it, it clears the nails page and offers the lengths of the nails diameter chosen there.
 void ComboBox35Change(PatternPage &page)
 {
-    auto *nailsPage =
-        page.number() == NailsPageNumber ? &page : dynamic_cast<PatternPage *>(page.host().calcPage(NailsPageNumber));
-    if (!nailsPage)
+    PatternPage *nails = page.host().pageBuiltBy(nailsPage);
+    if (!nails)
         return;
-    nailsPage->ensureBuilt();
-    pattern::clickClear(*nailsPage);
-    pattern::refillSubSizes(*nailsPage);
+    nails->ensureBuilt();
+    pattern::clickClear(*nails);
+    pattern::refillSubSizes(*nails);
 }
 
 // The two nut pages differ only in their components' names and their tables.
-PageDescription nutPage(const ComponentNumbers &names, std::span<const Row> nuts, const UnitWords &units)
+PageDescription nutPage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page;
+    PageDescription page{.calculation = calculation};
     page.names = names;
     page.modeItems = {SMassByCount, SCountByMass};
     page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
     page.sizeCaption = SThreadDiameterCaption;
     page.sizeText = SYourChoice;
-    page.sizes = nuts;
     page.resultReadOnly = true;
-    page.massRule = byMassPerThousand;
-    page.reverseRule = byReversePerThousand;
     page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SYourChoice;
+    page.clear = clearingLists(SYourChoice);
     page.on.sizeComboChange = ComboBox35Change;
     return page;
 }
@@ -93,90 +50,58 @@ PageDescription nutPage(const ComponentNumbers &names, std::span<const Row> nuts
 
 PageDescription nailsPage(const UnitWords &units)
 {
-    PageDescription page;
-    page.names = {.modeGroup = 27,
-                  .sizeCaption = 155,
-                  .sizeCombo = 35,
-                  .subSizeCaption = 157,
-                  .subSizeCombo = 36,
-                  .inputCaption = 156,
-                  .inputEdit = 54,
-                  .inputUnit = 152,
-                  .resultBox = 28,
-                  .resultCaption = 153,
-                  .resultEdit = 55,
-                  .resultUnit = 154,
-                  .calcButton = 56,
-                  .clearButton = 57};
-    page.layout = {.sizeCaption = {24, 128},
-                   .sizeCombo = {24, 144, 97},
-                   .subSizeCaption = {152, 128},
-                   .subSizeCombo = {152, 144, 97},
-                   .inputCaption = {64, 192},
-                   .inputEdit = {136, 184, 73},
-                   .inputUnit = {216, 192},
-                   .resultBox = {24, 224, 313, 97}};
+    PageDescription page = clearFirstPage(nailsCalculation(), countWords(units, SPiecesWord));
+    page.names = {{ModeGroup, 27},    {SizeCaption, 155},   {SizeCombo, 35},  {SubSizeCaption, 157},
+                  {SubSizeCombo, 36}, {InputCaption, 156},  {InputEdit, 54},  {InputUnit, 152},
+                  {ResultBox, 28},    {ResultCaption, 153}, {ResultEdit, 55}, {ResultUnit, 154},
+                  {CalcButton, 56},   {ClearButton, 57}};
+    page.layout = {{SizeCaption, {24, 128}},       {SizeCombo, {24, 144, 97}},     {SubSizeCaption, {152, 128}},
+                   {SubSizeCombo, {152, 144, 97}}, {InputCaption, {64, 192}},      {InputEdit, {136, 184, 73}},
+                   {InputUnit, {216, 192}},        {ResultBox, {24, 224, 313, 97}}};
     page.modeItems = {SMassByCount, SCountByMass};
-    page.words = countWords(units, SPiecesWord);
     page.designWords.mass = SMassBlankCaption;
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SNailDiameterCaption;
     page.subSizeCaption = SNailLengthCaption;
     page.subSizeItems = {};
-    page.pairs = nails;
     page.resultReadOnly = true;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::SubSizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
     page.on.sizeComboChange = ComboBox35Change;
     page.on.subSizeComboChange = pattern::resetInput;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 
 PageDescription steelNutPage(const UnitWords &units)
 {
-    return nutPage({.modeGroup = 48,
-                    .sizeCaption = 296,
-                    .sizeCombo = 67,
-                    .inputCaption = 298,
-                    .inputEdit = 96,
-                    .inputUnit = 299,
-                    .resultBox = 48,
-                    .resultCaption = 300,
-                    .resultEdit = 97,
-                    .resultUnit = 301,
-                    .calcButton = 95,
-                    .clearButton = 96},
-                   steelNuts, units);
+    return nutPage({{ModeGroup, 48},
+                    {SizeCaption, 296},
+                    {SizeCombo, 67},
+                    {InputCaption, 298},
+                    {InputEdit, 96},
+                    {InputUnit, 299},
+                    {ResultBox, 48},
+                    {ResultCaption, 300},
+                    {ResultEdit, 97},
+                    {ResultUnit, 301},
+                    {CalcButton, 95},
+                    {ClearButton, 96}},
+                   steelNutCalculation(), units);
 }
 
 PageDescription brassNutPage(const UnitWords &units)
 {
-    return nutPage({.modeGroup = 50,
-                    .sizeCaption = 306,
-                    .sizeCombo = 69,
-                    .inputCaption = 307,
-                    .inputEdit = 100,
-                    .inputUnit = 308,
-                    .resultBox = 50,
-                    .resultCaption = 309,
-                    .resultEdit = 101,
-                    .resultUnit = 310,
-                    .calcButton = 99,
-                    .clearButton = 100},
-                   brassNuts, units);
-}
-
-long double byMassPerThousand(long double count, const Factors &factors)
-{
-    return platform::fp::div(platform::fp::mul(count, factors.mass), 1000.0L);
-}
-
-long double byReversePerThousand(long double mass, const Factors &factors)
-{
-    return platform::fp::mul(platform::fp::mul(mass, factors.reverse), 1000.0L);
+    return nutPage({{ModeGroup, 50},
+                    {SizeCaption, 306},
+                    {SizeCombo, 69},
+                    {InputCaption, 307},
+                    {InputEdit, 100},
+                    {InputUnit, 308},
+                    {ResultBox, 50},
+                    {ResultCaption, 309},
+                    {ResultEdit, 101},
+                    {ResultUnit, 310},
+                    {CalcButton, 99},
+                    {ClearButton, 100}},
+                   brassNutCalculation(), units);
 }
 
 } // namespace metal

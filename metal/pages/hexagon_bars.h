@@ -1,10 +1,10 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage7: hot-rolled hexagonal steel bars by the size across flats.
+// Hot-rolled hexagonal steel bars by the size across flats.
 PageDescription hexagonBarPage(const UnitWords &units);
 
 } // namespace metal

@@ -1,8 +1,8 @@
 #include "pipes.h"
 
-#include "pattern_page.h"
-#include "pipe_tables.h"
-
+#include <metal/calculation/pipes.h>
+#include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 #include <platform/radiogroup.h>
@@ -10,52 +10,37 @@
 #include <QCheckBox>
 #include <QLabel>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
+
+using enum Role;
 
 namespace {
 
-using namespace pipes;
-
-const QString SBoreCaption = QStringLiteral("Условный проход");
-const QString SKeepInputsCaption = QStringLiteral("Не изменять исходные данные расчета");
-const QString SKeepConditionsCaption = QStringLiteral("Не изменять условия расчета");
-const QString SNoWaterGasDiameter = QStringLiteral("0");
-const QString SNoSocketDiameter = QStringLiteral("0.0");
-const QString SCastIronGroupCaption = QStringLiteral("Труба чугунная");
-const QString SOuterSizeCaption = QStringLiteral("Наружний размер, мм");
-const QString SSquareWallCaption = QStringLiteral("Толщина стенки, мм");
-const QString SMassInTonnes = QStringLiteral("Масса, в тоннах");
-const QString SIndentedLengthInMetres = QStringLiteral("    Длина, в метрах");
-const QString SSquarePipeStandard = QStringLiteral("ГОСТ 8639-82");
-
-constexpr Kind castIronKinds[] = {
-    {u"С раструбным соединением", u"Текущий расчет: Труба чугунная, С раструбным соединением", {}, socketPipes},
-    {u"Канализационная", u"Текущий расчет: Труба чугунная, Канализационная", {}, sewerPipes},
-    {u"Фланцевая стыкосварная", u"Текущий расчет: Труба чугунная, Фланцевая стыкосварная", {}, flangedPipes},
-};
+const QString SBoreCaption = u"Условный проход"_s;
+const QString SKeepInputsCaption = u"Не изменять исходные данные расчета"_s;
+const QString SKeepConditionsCaption = u"Не изменять условия расчета"_s;
+const QString SNoWaterGasDiameter = u"0"_s;
+const QString SNoSocketDiameter = u"0.0"_s;
+const QString SCastIronGroupCaption = u"Труба чугунная"_s;
+const QString SOuterSizeCaption = u"Наружний размер, мм"_s;
+const QString SSquareWallCaption = u"Толщина стенки, мм"_s;
+const QString SMassInTonnes = u"Масса, в тоннах"_s;
+const QString SIndentedLengthInMetres = u"    Длина, в метрах"_s;
+const QString SSquarePipeStandard = u"ГОСТ 8639-82"_s;
 
 // The bores of the socket-jointed pipes as the list offers them before the first kind change.
-const QStringList socketBoresAtStart = {SNotSelected, "65", "100", "150", "200", "250", "300", "400"};
+const QStringList socketBoresAtStart = {SNotSelected, u"65"_s,  u"100"_s, u"150"_s,
+                                        u"200"_s,     u"250"_s, u"300"_s, u"400"_s};
 
 // The places of the water-gas page, on which the other pipe pages are laid out alike.
-const Layout pipeLayout = {.modeGroup = {24, 16, 321, 97},
-                           .sizeCaption = {32, 144},
-                           .sizeCombo = {32, 160, 97},
-                           .subSizeCaption = {184, 144},
-                           .subSizeCombo = {184, 160, 97},
-                           .inputCaption = {184, 192},
-                           .inputEdit = {184, 208, 65},
-                           .inputUnit = {256, 216},
-                           .resultBox = {24, 240, 321, 89},
-                           .resultCaption = {48, 48},
-                           .resultEdit = {88, 40, 121},
-                           .resultUnit = {216, 48},
-                           .calcButton = {168, 336, 75, 25},
-                           .clearButton = {256, 336, 75, 25}};
-
-// Both lists back at their header items, the input "1" and no result.
-const QList<ClearStep> headerClear = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input,
-                                      ClearStep::Result};
+const Layout pipeLayout = {
+    {ModeGroup, {24, 16, 321, 97}},   {SizeCaption, {32, 144}},         {SizeCombo, {32, 160, 97}},
+    {SubSizeCaption, {184, 144}},     {SubSizeCombo, {184, 160, 97}},   {InputCaption, {184, 192}},
+    {InputEdit, {184, 208, 65}},      {InputUnit, {256, 216}},          {ResultBox, {24, 240, 321, 89}},
+    {ResultCaption, {48, 48}},        {ResultEdit, {88, 40, 121}},      {ResultUnit, {216, 48}},
+    {CalcButton, {168, 336, 75, 25}}, {ClearButton, {256, 336, 75, 25}}};
 
 Extra millimetres(const QString &name, const Place &at) { return {Extra::Label, name, SMillimetresUnit, at}; }
 
@@ -75,28 +60,23 @@ void weldedDiameterChange(PatternPage &page)
 
 // The page pattern of the pipe pages measured by length: a size and its wall, the mode change
 // clearing first.
-PageDescription pipePage(const ComponentNumbers &names, std::span<const PairRow> pipes, const UnitWords &units)
+PageDescription pipePage(const ComponentNumbers &names, const Calculation &calculation, const UnitWords &units)
 {
-    PageDescription page;
+    PageDescription page = clearFirstPage(calculation, lengthWords(units));
     page.names = names;
     page.layout = pipeLayout;
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
-    page.pairs = pipes;
     page.calcCaption = SComputeButtonCaption;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = headerClear;
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.clear = clearingToHeaders();
+    page.tabOrder = readingOrder();
     return page;
 }
 
 // Water-gas pipes.
 
-QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>("Label228"); }
-QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox1"); }
+QLabel *waterGasDiameter(const PatternPage &page) { return page.component<QLabel>(u"Label228"_s); }
+QCheckBox *keepInputsBox(const PatternPage &page) { return page.component<QCheckBox>(u"CheckBox1"_s); }
 
 // The bore list's header item gives the no-choice text without the warning box.
 void Button67Click(PatternPage &page)
@@ -122,9 +102,9 @@ void ComboBox43Change(PatternPage &page)
     const int position = c.sizeCombo->itemIndex();
     if (position == 0)
         pattern::writeCaption(waterGasDiameter(page), SNoWaterGasDiameter);
-    const int bore = sizeIndex(page.description(), 0, position);
+    const int bore = sizeIndex(page.calculation(), 0, position);
     if (bore >= 0) {
-        pattern::writeCaption(waterGasDiameter(page), waterGasOuterDiameters[bore].toString());
+        pattern::writeCaption(waterGasDiameter(page), waterGasOuterDiameter(bore));
         pattern::refillSubSizes(page);
     } else {
         c.subSizeCombo->setItems({SNoSelection});
@@ -155,7 +135,7 @@ void RadioGroup33Click(PatternPage &page)
 
 // Spiral-seam pipes.
 
-QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QCheckBox>("CheckBox2"); }
+QCheckBox *keepConditionsBox(const PatternPage &page) { return page.component<QCheckBox>(u"CheckBox2"_s); }
 
 // The input stays while the check box asks to keep it.
 void ComboBox47Change(PatternPage &page)
@@ -174,9 +154,9 @@ void Button72Click(PatternPage &page)
 
 // Cast-iron pipes.
 
-const char *const socketDiameterLabels[] = {"Label229", "Label230", "Label231"};
+const QString socketDiameterLabels[] = {u"Label229"_s, u"Label230"_s, u"Label231"_s};
 
-QLabel *socketDiameter(const PatternPage &page) { return page.component<QLabel>("Label231"); }
+QLabel *socketDiameter(const PatternPage &page) { return page.component<QLabel>(u"Label231"_s); }
 
 // The kind change shows "Не выбрано" in both lists, names the kind in the status line, shows the
 // outer diameter for the socket-jointed pipes alone and offers the kind's bores. The input, the
@@ -189,10 +169,10 @@ void RadioGroup37Click(PatternPage &page)
     pattern::writeCaption(socketDiameter(page), SNoSocketDiameter);
     page.host().setInfoText(page.statusText());
     const int kind = page.choice().kind;
-    for (const char *name : socketDiameterLabels)
+    for (const QString &name : socketDiameterLabels)
         page.component(name)->setVisible(kind == 0);
     // The refilled list's header item reads otherwise than the designed one.
-    QStringList bores = sizeItems(page.description(), kind);
+    QStringList bores = sizeItems(page.calculation(), kind);
     bores.front() = SNoSelection;
     c.sizeCombo->setItems(bores);
 }
@@ -200,9 +180,9 @@ void RadioGroup37Click(PatternPage &page)
 void ComboBox50Change(PatternPage &page)
 {
     const Choice choice = page.choice();
-    const int bore = sizeIndex(page.description(), choice.kind, choice.size);
+    const int bore = sizeIndex(page.calculation(), choice.kind, choice.size);
     if (choice.kind == 0 && bore >= 0)
-        pattern::writeCaption(socketDiameter(page), socketOuterDiameters[bore].toString());
+        pattern::writeCaption(socketDiameter(page), socketOuterDiameter(bore));
     pattern::refillSubSizesNotSelected(page);
 }
 
@@ -248,122 +228,120 @@ void RadioGroup42Click(PatternPage &page)
 
 PageDescription waterGasPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 33,
-                                     .sizeCaption = 186,
-                                     .sizeCombo = 43,
-                                     .subSizeCaption = 188,
-                                     .subSizeCombo = 42,
-                                     .inputCaption = 190,
-                                     .inputEdit = 66,
-                                     .inputUnit = 191,
-                                     .resultBox = 34,
-                                     .resultCaption = 192,
-                                     .resultEdit = 67,
-                                     .resultUnit = 193,
-                                     .calcButton = 67,
-                                     .clearButton = 68},
-                                    waterGasPipes, units);
+    PageDescription page = pipePage({{ModeGroup, 33},
+                                     {SizeCaption, 186},
+                                     {SizeCombo, 43},
+                                     {SubSizeCaption, 188},
+                                     {SubSizeCombo, 42},
+                                     {InputCaption, 190},
+                                     {InputEdit, 66},
+                                     {InputUnit, 191},
+                                     {ResultBox, 34},
+                                     {ResultCaption, 192},
+                                     {ResultEdit, 67},
+                                     {ResultUnit, 193},
+                                     {CalcButton, 67},
+                                     {ClearButton, 68}},
+                                    waterGasPipeCalculation(), units);
     page.sizeCaption = SBoreCaption;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
+    page.clear.steps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input};
     page.on.modeGroupClick = RadioGroup33Click;
     page.on.sizeComboChange = ComboBox43Change;
     page.on.subSizeComboChange = ComboBox42Change;
     page.on.calcButtonClick = Button67Click;
     page.on.clearButtonClick = Button68Click;
     page.extras = {
-        {Extra::CheckBox, "CheckBox1", SKeepInputsCaption, {64, 120, 228, 17}},
-        millimetres("Label187", {136, 168}),
-        millimetres("Label189", {288, 168}),
-        redLabel("Label226", SOuterDiameterCaption, {32, 200}),
-        {Extra::Label, "Label228", SNoWaterGasDiameter, {56, 216}},
-        redLabel("Label227", SMillimetresUnit, {88, 216}),
+        {Extra::CheckBox, u"CheckBox1"_s, SKeepInputsCaption, {64, 120, 228, 17}},
+        millimetres(u"Label187"_s, {136, 168}),
+        millimetres(u"Label189"_s, {288, 168}),
+        redLabel(u"Label226"_s, SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, u"Label228"_s, SNoWaterGasDiameter, {56, 216}},
+        redLabel(u"Label227"_s, SMillimetresUnit, {88, 216}),
     };
     // The keep-inputs box comes last.
-    page.tabOrder = {Focus::ModeGroup,  Focus::SubSizeCombo, Focus::SizeCombo,  Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton,   Focus::ClearButton};
+    page.tabOrder = {ModeGroup, SubSizeCombo, SizeCombo, InputEdit, ResultEdit, CalcButton, ClearButton};
     return page;
 }
 
 PageDescription spiralSeamPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 35,
-                                     .sizeCaption = 202,
-                                     .sizeCombo = 46,
-                                     .subSizeCaption = 203,
-                                     .subSizeCombo = 47,
-                                     .inputCaption = 206,
-                                     .inputEdit = 70,
-                                     .inputUnit = 207,
-                                     .resultBox = 36,
-                                     .resultCaption = 208,
-                                     .resultEdit = 71,
-                                     .resultUnit = 209,
-                                     .calcButton = 71,
-                                     .clearButton = 72},
-                                    spiralSeamPipes, units);
+    PageDescription page = pipePage({{ModeGroup, 35},
+                                     {SizeCaption, 202},
+                                     {SizeCombo, 46},
+                                     {SubSizeCaption, 203},
+                                     {SubSizeCombo, 47},
+                                     {InputCaption, 206},
+                                     {InputEdit, 70},
+                                     {InputUnit, 207},
+                                     {ResultBox, 36},
+                                     {ResultCaption, 208},
+                                     {ResultEdit, 71},
+                                     {ResultUnit, 209},
+                                     {CalcButton, 71},
+                                     {ClearButton, 72}},
+                                    spiralSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = ComboBox47Change;
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.on.clearButtonClick = Button72Click;
     page.extras = {
-        millimetres("Label204", {136, 168}),
-        millimetres("Label205", {288, 168}),
+        millimetres(u"Label204"_s, {136, 168}),
+        millimetres(u"Label205"_s, {288, 168}),
         {.kind = Extra::CheckBox,
-         .name = "CheckBox2",
+         .name = u"CheckBox2"_s,
          .text = SKeepConditionsCaption,
          .at = {48, 16, 209, 17},
-         .parent = "GroupBox36"},
+         .parent = u"GroupBox36"_s},
     };
     return page;
 }
 
 PageDescription straightSeamPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 36,
-                                     .sizeCaption = 216,
-                                     .sizeCombo = 48,
-                                     .subSizeCaption = 217,
-                                     .subSizeCombo = 49,
-                                     .inputCaption = 213,
-                                     .inputEdit = 73,
-                                     .inputUnit = 212,
-                                     .resultBox = 37,
-                                     .resultCaption = 210,
-                                     .resultEdit = 72,
-                                     .resultUnit = 211,
-                                     .calcButton = 74,
-                                     .clearButton = 73},
-                                    straightSeamPipes, units);
+    PageDescription page = pipePage({{ModeGroup, 36},
+                                     {SizeCaption, 216},
+                                     {SizeCombo, 48},
+                                     {SubSizeCaption, 217},
+                                     {SubSizeCombo, 49},
+                                     {InputCaption, 213},
+                                     {InputEdit, 73},
+                                     {InputUnit, 212},
+                                     {ResultBox, 37},
+                                     {ResultCaption, 210},
+                                     {ResultEdit, 72},
+                                     {ResultUnit, 211},
+                                     {CalcButton, 74},
+                                     {ClearButton, 73}},
+                                    straightSeamPipeCalculation(), units);
     page.on.sizeComboChange = weldedDiameterChange;
     page.on.subSizeComboChange = pattern::resetInput;
     page.on.calcButtonClick = pattern::warnAtSizeHeader;
-    page.extras = {millimetres("Label214", {136, 168}), millimetres("Label215", {288, 168})};
+    page.extras = {millimetres(u"Label214"_s, {136, 168}), millimetres(u"Label215"_s, {288, 168})};
     return page;
 }
 
 PageDescription castIronPipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 38,
-                                     .kindGroup = 37,
-                                     .sizeCaption = 218,
-                                     .sizeCombo = 50,
-                                     .subSizeCaption = 220,
-                                     .subSizeCombo = 51,
-                                     .inputCaption = 222,
-                                     .inputEdit = 74,
-                                     .inputUnit = 223,
-                                     .resultBox = 38,
-                                     .resultCaption = 224,
-                                     .resultEdit = 75,
-                                     .resultUnit = 225,
-                                     .calcButton = 75,
-                                     .clearButton = 76},
-                                    {}, units);
+    PageDescription page = pipePage({{ModeGroup, 38},
+                                     {KindGroup, 37},
+                                     {SizeCaption, 218},
+                                     {SizeCombo, 50},
+                                     {SubSizeCaption, 220},
+                                     {SubSizeCombo, 51},
+                                     {InputCaption, 222},
+                                     {InputEdit, 74},
+                                     {InputUnit, 223},
+                                     {ResultBox, 38},
+                                     {ResultCaption, 224},
+                                     {ResultEdit, 75},
+                                     {ResultUnit, 225},
+                                     {CalcButton, 75},
+                                     {ClearButton, 76}},
+                                    castIronPipeCalculation(), units);
     // The kind group stands beside the mode group.
-    page.layout.kindGroup = {16, 16, 201, 97};
-    page.layout.modeGroup = {224, 16, 129, 97};
+    page.layout[KindGroup] = {16, 16, 201, 97};
+    page.layout[ModeGroup] = {224, 16, 129, 97};
     page.kindGroupCaption = SCastIronGroupCaption;
-    page.kinds = castIronKinds;
     page.designSizeItems = socketBoresAtStart;
     page.sizeCaption = SBoreCaption;
     page.subSizeItems = {};
@@ -372,34 +350,34 @@ PageDescription castIronPipePage(const UnitWords &units)
     page.on.subSizeComboChange = pattern::emptyResult;
     page.on.clearButtonClick = Button76Click;
     page.extras = {
-        millimetres("Label219", {136, 168}),
-        millimetres("Label221", {288, 168}),
-        redLabel("Label229", SOuterDiameterCaption, {32, 200}),
-        {Extra::Label, "Label231", SNoSocketDiameter, {56, 216}},
-        redLabel("Label230", SMillimetresUnit, {88, 216}),
+        millimetres(u"Label219"_s, {136, 168}),
+        millimetres(u"Label221"_s, {288, 168}),
+        redLabel(u"Label229"_s, SOuterDiameterCaption, {32, 200}),
+        {Extra::Label, u"Label231"_s, SNoSocketDiameter, {56, 216}},
+        redLabel(u"Label230"_s, SMillimetresUnit, {88, 216}),
     };
-    page.tabOrder.prepend(Focus::KindGroup);
+    page.tabOrder.prepend(KindGroup);
     return page;
 }
 
 PageDescription squarePipePage(const UnitWords &units)
 {
-    PageDescription page = pipePage({.modeGroup = 42,
-                                     .sizeCaption = 248,
-                                     .sizeCombo = 55,
-                                     .subSizeCaption = 249,
-                                     .subSizeCombo = 56,
-                                     .inputCaption = 250,
-                                     .inputEdit = 83,
-                                     .resultBox = 41,
-                                     .resultCaption = 252,
-                                     .resultEdit = 84,
-                                     .calcButton = 83,
-                                     .clearButton = 82},
-                                    squarePipes, units);
+    PageDescription page = pipePage({{ModeGroup, 42},
+                                     {SizeCaption, 248},
+                                     {SizeCombo, 55},
+                                     {SubSizeCaption, 249},
+                                     {SubSizeCombo, 56},
+                                     {InputCaption, 250},
+                                     {InputEdit, 83},
+                                     {ResultBox, 41},
+                                     {ResultCaption, 252},
+                                     {ResultEdit, 84},
+                                     {CalcButton, 83},
+                                     {ClearButton, 82}},
+                                    squarePipeCalculation(), units);
     // The captions carry their units; the result's stands above its field.
-    page.layout.inputEdit.width = 97;
-    page.layout.resultCaption = {88, 20};
+    page.layout[InputEdit].width = 97;
+    page.layout[ResultCaption] = {88, 20};
     page.words = {SLengthInMetres, {}, SMassInKilograms, {}};
     page.designWords = {};
     page.sizeCaption = SOuterSizeCaption;
@@ -413,7 +391,7 @@ PageDescription squarePipePage(const UnitWords &units)
     page.on.subSizeComboChange = pattern::emptyResult;
     page.on.calcButtonClick = Button83Click;
     page.on.clearButtonClick = Button82Click;
-    page.extras = {{Extra::Label, "Label254", SSquarePipeStandard, {32, 120}}};
+    page.extras = {{Extra::Label, u"Label254"_s, SSquarePipeStandard, {32, 120}}};
     return page;
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage34: steel water-gas pipes by nominal bore and wall; the page shows the bore's outer
+// Steel water-gas pipes by nominal bore and wall; the page shows the bore's outer
 // diameter, and a check box keeps the choice and the input through a change of the mode.
 PageDescription waterGasPipePage(const UnitWords &units);
-// abcPage36: electric-welded pipes with a spiral seam; a check box keeps the input through a change
+// Electric-welded pipes with a spiral seam; a check box keeps the input through a change
 // of the wall.
 PageDescription spiralSeamPipePage(const UnitWords &units);
-// abcPage37: straight-seam electric-welded pipes.
+// Straight-seam electric-welded pipes.
 PageDescription straightSeamPipePage(const UnitWords &units);
-// abcPage38: cast-iron pipes of three kinds; the kind group refills the bore list and names the
+// Cast-iron pipes of three kinds; the kind group refills the bore list and names the
 // kind in the status line.
 PageDescription castIronPipePage(const UnitWords &units);
-// abcPage42: square steel pipes; the reverse mode takes a mass in tonnes.
+// Square steel pipes; the reverse mode takes a mass in tonnes.
 PageDescription squarePipePage(const UnitWords &units);
 
 } // namespace metal

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage32: railway rails by type.
+// Railway rails by type.
 PageDescription railwayRailPage(const UnitWords &units);
-// abcPage33: crane rails by type.
+// Crane rails by type.
 PageDescription craneRailPage(const UnitWords &units);
 
 } // namespace metal

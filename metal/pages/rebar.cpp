@@ -1,48 +1,29 @@
 #include "rebar.h"
 
+#include <metal/calculation/rebar.h>
+#include <metal/pattern/presets.h>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace metal {
+
+using enum Role;
 
 namespace {
 
-const QString SNominalDiameterCaption = QStringLiteral("Номинальный диаметр в мм.:");
-
-// Kilograms per metre and metres per kilogram of each nominal diameter.
-constexpr Row rebars[] = {
-    {u"6", 0.222L, 4.5045L},   {u"8", 0.395L, 2.53165L},  {u"10", 0.617L, 1.62075L}, {u"12", 0.888L, 1.12613L},
-    {u"14", 1.21L, 0.82645L},  {u"16", 1.58L, 0.63291L},  {u"18", 2.0L, 0.5L},       {u"20", 2.47L, 0.40486L},
-    {u"22", 2.98L, 0.33557L},  {u"25", 3.85L, 0.25974L},  {u"28", 4.83L, 0.20704L},  {u"32", 6.31L, 0.15848L},
-    {u"36", 7.99L, 0.12516L},  {u"40", 9.87L, 0.10132L},  {u"45", 12.48L, 0.08013L}, {u"50", 15.41L, 0.06489L},
-    {u"55", 18.65L, 0.05362L}, {u"60", 22.19L, 0.04507L}, {u"70", 30.21L, 0.0331L},  {u"80", 39.46L, 0.02534L},
-};
+const QString SNominalDiameterCaption = u"Номинальный диаметр в мм.:"_s;
 
 } // namespace
 
 PageDescription rebarPage(const UnitWords &units)
 {
-    PageDescription page;
-    page.names = {.modeGroup = 11,
-                  .sizeCaption = 52,
-                  .sizeCombo = 11,
-                  .inputCaption = 55,
-                  .inputEdit = 20,
-                  .inputUnit = 56,
-                  .resultBox = 10,
-                  .resultCaption = 53,
-                  .resultEdit = 19,
-                  .resultUnit = 54,
-                  .calcButton = 21,
-                  .clearButton = 22};
+    PageDescription page = clearFirstPage(rebarCalculation(), lengthWords(units));
+    page.names = {{ModeGroup, 11},  {SizeCaption, 52}, {SizeCombo, 11},  {InputCaption, 55},
+                  {InputEdit, 20},  {InputUnit, 56},   {ResultBox, 10},  {ResultCaption, 53},
+                  {ResultEdit, 19}, {ResultUnit, 54},  {CalcButton, 21}, {ClearButton, 22}};
     // The long size caption pushes the input to the right.
-    Layout &at = page.layout;
-    at.inputCaption.left = at.inputEdit.left = 184;
-    at.inputUnit.left = 256;
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
+    moveInput(page.layout, 184);
     page.sizeCaption = SNominalDiameterCaption;
-    page.sizes = rebars;
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeText, ClearStep::Input, ClearStep::Result};
-    page.clearText = SNotSelected;
     return page;
 }
 

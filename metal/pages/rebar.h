@@ -1,10 +1,10 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage11: reinforcing bars by nominal diameter.
+// Reinforcing bars by nominal diameter.
 PageDescription rebarPage(const UnitWords &units);
 
 } // namespace metal

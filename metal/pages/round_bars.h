@@ -1,10 +1,10 @@
 #pragma once
 
-#include "page_description.h"
+#include <metal/pattern/page_description.h>
 
 namespace metal {
 
-// abcPage24: hot-rolled round steel bars by diameter, measured in running metres of bar.
+// Hot-rolled round steel bars by diameter, measured in running metres of bar.
 PageDescription roundBarPage(const UnitWords &units);
 
 } // namespace metal

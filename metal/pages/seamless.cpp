@@ -1,30 +1,25 @@
 #include "seamless.h"
 
-#include "pattern_page.h"
-
+#include <metal/calculation/seamless.h>
+#include <metal/pattern/pattern_page.h>
+#include <metal/pattern/presets.h>
 #include <platform/combobox.h>
 #include <platform/edit.h>
 
 #include <QLabel>
-#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace metal {
+
+using enum Role;
 
 namespace seamless {
 
 namespace {
 
-const QString SFirstNoteLine = QStringLiteral("Label233");
-const QString SSecondNoteLine = QStringLiteral("Label234");
-
-const SizeNote SContractualUseNote = {QStringLiteral("Применяют в договорно-правовых отношениях"),
-                                      QStringLiteral("по экономическому и научно-техническому сотрудничеству")};
-const SizeNote SBracketedSizesNote = {QStringLiteral("Размеры труб, взятые в скобки, при проекти- "),
-                                      QStringLiteral("ровании нового оборудования не применять.")};
-
-// The diameter positions that take the contractual-use note: the starred sizes and 168.
-constexpr int contractualUsePositions[] = {1,  2,  3,  5,  7,  8,  10, 11, 13, 15, 16, 18, 20,
-                                           23, 24, 30, 35, 45, 46, 47, 55, 58, 61, 64, 68};
+const QString SFirstNoteLine = u"Label233"_s;
+const QString SSecondNoteLine = u"Label234"_s;
 
 // The diameter change: the note's lines, hidden until the first diameter is chosen, show from now
 // on.
@@ -35,24 +30,7 @@ void ComboBox44Change(PatternPage &page)
     followDiameter(page);
 }
 
-// The header diameter selects the walls' header too and asks for data with the warning box.
-void Button69Click(PatternPage &page)
-{
-    if (pattern::answerSizeHeader(page)) {
-        page.host().showNoDataWarning();
-        return;
-    }
-    const PageControls &c = page.controls();
-    c.resultEdit->setText(patternResult(page.description(), page.choice(), c.inputEdit->text()));
-}
-
 } // namespace
-
-const SizeNote &sizeNote(int diameterPosition)
-{
-    return std::ranges::binary_search(contractualUsePositions, diameterPosition) ? SContractualUseNote
-                                                                                 : SBracketedSizesNote;
-}
 
 // The wall list first shows its first item, whose text stays over the new walls; the header
 // diameter leaves only the walls' header, and no diameter the walls as they are.
@@ -72,64 +50,33 @@ void followDiameter(PatternPage &page)
 PageDescription seamlessPipePage(const UnitWords &units)
 {
     using namespace seamless;
-    PageDescription page;
-    page.names = {.modeGroup = 34,
-                  .sizeCaption = 194,
-                  .sizeCombo = 44,
-                  .subSizeCaption = 196,
-                  .subSizeCombo = 45,
-                  .inputCaption = 198,
-                  .inputEdit = 68,
-                  .inputUnit = 199,
-                  .resultBox = 35,
-                  .resultCaption = 200,
-                  .resultEdit = 69,
-                  .resultUnit = 201,
-                  .calcButton = 69,
-                  .clearButton = 70};
-    page.layout = {.modeGroup = {24, 16, 321, 89},
-                   .sizeCaption = {32, 112},
-                   .sizeCombo = {32, 128, 97},
-                   .subSizeCaption = {216, 112},
-                   .subSizeCombo = {216, 128, 89},
-                   .inputCaption = {96, 224},
-                   .inputEdit = {144, 216, 65},
-                   .inputUnit = {216, 224},
-                   .resultBox = {24, 248, 321, 73},
-                   .resultCaption = {48, 40},
-                   .resultEdit = {88, 32, 121},
-                   .resultUnit = {216, 40},
-                   .calcButton = {184, 336, 75, 25},
-                   .clearButton = {272, 336, 75, 25}};
-    page.words = lengthWords(units);
-    page.designWords.massUnit = SKilogramsPluralUnit;
+    PageDescription page = clearFirstPage(seamlessPipeCalculation(), lengthWords(units));
+    page.names = {{ModeGroup, 34},    {SizeCaption, 194},   {SizeCombo, 44},  {SubSizeCaption, 196},
+                  {SubSizeCombo, 45}, {InputCaption, 198},  {InputEdit, 68},  {InputUnit, 199},
+                  {ResultBox, 35},    {ResultCaption, 200}, {ResultEdit, 69}, {ResultUnit, 201},
+                  {CalcButton, 69},   {ClearButton, 70}};
+    page.layout = {{ModeGroup, {24, 16, 321, 89}},   {SizeCaption, {32, 112}},         {SizeCombo, {32, 128, 97}},
+                   {SubSizeCaption, {216, 112}},     {SubSizeCombo, {216, 128, 89}},   {InputCaption, {96, 224}},
+                   {InputEdit, {144, 216, 65}},      {InputUnit, {216, 224}},          {ResultBox, {24, 248, 321, 73}},
+                   {ResultCaption, {48, 40}},        {ResultEdit, {88, 32, 121}},      {ResultUnit, {216, 40}},
+                   {CalcButton, {184, 336, 75, 25}}, {ClearButton, {272, 336, 75, 25}}};
     page.sizeCaption = SOuterDiameterCaption;
     page.subSizeCaption = SWallCaption;
     page.calcCaption = SComputeButtonCaption;
-    page.pairs = pipeRows();
-    page.modeClear = ModeClear::BeforeCaptions;
-    page.clearSteps = {ClearStep::SizeHeader, ClearStep::SubSizeHeader, ClearStep::Input, ClearStep::Result};
+    page.clear = clearingToHeaders();
     page.on.sizeComboChange = ComboBox44Change;
     // A wall change starts the input afresh.
     page.on.subSizeComboChange = pattern::resetInput;
-    page.on.calcButtonClick = Button69Click;
+    // The header diameter selects the walls' header too and asks for data with the warning box.
+    page.on.calcButtonClick = pattern::warnAtSizeHeader;
     page.extras = {
-        {Extra::Label, "Label195", SMillimetresUnit, {136, 136}},
-        {Extra::Label, "Label197", SMillimetresUnit, {312, 136}},
-        {.kind = Extra::Label, .name = "Label232", .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
-        {.kind = Extra::Label,
-         .name = SFirstNoteLine,
-         .text = SBracketedSizesNote.first,
-         .at = {104, 168},
-         .visible = false},
-        {.kind = Extra::Label,
-         .name = SSecondNoteLine,
-         .text = SBracketedSizesNote.second,
-         .at = {32, 184},
-         .visible = false},
+        {Extra::Label, u"Label195"_s, SMillimetresUnit, {136, 136}},
+        {Extra::Label, u"Label197"_s, SMillimetresUnit, {312, 136}},
+        {.kind = Extra::Label, .name = u"Label232"_s, .text = SNoteCaption, .at = {32, 168}, .color = Qt::red},
+        {.kind = Extra::Label, .name = SFirstNoteLine, .text = sizeNote(-1).first, .at = {104, 168}, .visible = false},
+        {.kind = Extra::Label, .name = SSecondNoteLine, .text = sizeNote(-1).second, .at = {32, 184}, .visible = false},
     };
-    page.tabOrder = {Focus::ModeGroup,  Focus::SizeCombo,  Focus::SubSizeCombo, Focus::InputEdit,
-                     Focus::ResultEdit, Focus::CalcButton, Focus::ClearButton};
+    page.tabOrder = readingOrder();
     return page;
 }
 

@@ -6,15 +6,20 @@
 #include <platform/rotatedlabel.h>
 #include <platform/scrolltext.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 // Stalmera, the earlier edition: one navigation bar on the window, an exit button, a status line of
 // one text, no clock, no banner, its own start page, menu, shortcuts and about box.
@@ -141,7 +146,7 @@ TEST_F(EarlierWindow, LinksShowTheirPagesAndThePagesWriteTheirTexts)
         clickLink(0, link.category, link.row);
         EXPECT_EQ(infoPanel()->text(), "");
         waitForFrame();
-        EXPECT_EQ(activePage(), QStringLiteral("abcPage%1").arg(link.page));
+        EXPECT_EQ(activePage(), u"abcPage%1"_s.arg(link.page));
         moveMouse(page(link.page), bareSpot(page(link.page)));
         EXPECT_EQ(infoPanel()->text(), link.statusText);
     }
@@ -151,6 +156,35 @@ TEST_F(EarlierWindow, LinksShowTheirPagesAndThePagesWriteTheirTexts)
     EXPECT_EQ(activePage(), "abcPage10");
     moveMouse(page(10), QPoint(5, 5));
     EXPECT_EQ(infoPanel()->text(), "");
+}
+
+// The seamless page's button opens the window's one tolerances dialog, which shows again what it
+// showed when it was closed.
+TEST_F(EarlierWindow, TheSeamlessPageOpensOneTolerancesDialogThatKeepsWhatItShows)
+{
+    page(35)->ensureBuilt();
+    auto *button = find<QPushButton>("Button77");
+    QPointer<QDialog> first;
+    QTimer::singleShot(0, [&] {
+        first = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->objectName(), "Form1");
+        first->findChild<platform::ComboBox *>("ComboBox1")->pick(3);
+        QTest::mouseClick(first->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *again = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        EXPECT_EQ(again, first.data());
+        shown = again->findChild<QLineEdit *>("Edit2")->text();
+        again->reject();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(shown, "+1,25% либо -1,25%");
+    EXPECT_TRUE(testsupport::boxes().shown.isEmpty());
 }
 
 TEST_F(EarlierWindow, TheExitButtonsHintReachesTheStatusLine)
@@ -294,13 +328,11 @@ TEST_F(Tolerances, TypedTextChangesNothingAndWhatItShowsStaysFromShowingToShowin
     EXPECT_EQ(increased(), "свой текст");
     EXPECT_EQ(ordinary(), "+1,0% либо -1,0%");
 
-    metal::setTolerancesDialog(&dialog);
     QTimer::singleShot(0, [&] { QTest::mouseClick(dialog.findChild<QPushButton *>("Button1"), Qt::LeftButton); });
-    metal::showTolerancesDialog();
+    dialog.exec();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(increased(), "свой текст");
     EXPECT_EQ(ranges->text(), "Св");
-    metal::setTolerancesDialog(nullptr);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ inline void startUp()
 
 namespace frametest {
 
+using namespace Qt::Literals::StringLiterals;
+
 // The user's folders in a temporary home, with no XDG variables pointing elsewhere, while it lives.
 class TemporaryHome {
 public:
@@ -101,15 +103,15 @@ struct WindowFixture : testing::Test {
     // The status line's text: the first panel, or the bar's one text in an edition without panels.
     QLabel *infoPanel() const { return find<QLabel>(edition.parts.statusPanels ? "InfoPanel" : "SimpleText"); }
     platform::PageFrame *frame() const { return find<platform::PageFrame>("abcAnimationFrame1"); }
-    platform::Page *page(int number) const { return find<platform::Page>(QStringLiteral("abcPage%1").arg(number)); }
+    platform::Page *page(int number) const { return find<platform::Page>(u"abcPage%1"_s.arg(number)); }
     QString activePage() const { return frame()->activePage() ? frame()->activePage()->objectName() : QString(); }
     void waitForFrame() const { QTRY_VERIFY_WITH_TIMEOUT(!frame()->isAnimating(), 2000); }
 
     // The link list of a category; a closed category makes it on this request, as on its first opening.
     platform::LinkList *linkList(int category) const
     {
-        find<platform::ButtonBarPage>(QStringLiteral("abcButtonPage%1").arg(category))->list();
-        return find<platform::LinkList>(QStringLiteral("abcButtonList%1").arg(category));
+        find<platform::ButtonBarPage>(u"abcButtonPage%1"_s.arg(category))->list();
+        return find<platform::LinkList>(u"abcButtonList%1"_s.arg(category));
     }
 
     // The user's way to a link: the tab (in an edition with tabs), the category, the item.
@@ -119,7 +121,7 @@ struct WindowFixture : testing::Test {
             auto *tabs = find<QTabWidget>("PageControl1");
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab - 1).center());
         }
-        auto *categoryPage = find<platform::ButtonBarPage>(QStringLiteral("abcButtonPage%1").arg(category));
+        auto *categoryPage = find<platform::ButtonBarPage>(u"abcButtonPage%1"_s.arg(category));
         auto *bar = qobject_cast<platform::ButtonBar *>(categoryPage->parentWidget());
         if (bar->activePage() != categoryPage)
             QTest::mouseClick(bar->button(categoryPage), Qt::LeftButton);

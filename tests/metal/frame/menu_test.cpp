@@ -5,6 +5,8 @@
 #include <QMovie>
 #include <QStandardPaths>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace frametest {
 namespace {
 
@@ -60,7 +62,7 @@ struct Shortcuts : FormFixture {
     static QString read(const QString &path)
     {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : u"<missing>"_s;
     }
     static QString launcher(const QString &name)
     {

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace frametest {
 namespace {
 
@@ -86,7 +88,7 @@ TEST_P(Navigation, ALinkShowsItsPageEmptiesTheStatusLineAndThePageWritesItsTextO
     EXPECT_EQ(infoPanel()->text(), "");
     EXPECT_TRUE(frame()->isAnimating());
     waitForFrame();
-    EXPECT_EQ(activePage(), QStringLiteral("abcPage%1").arg(link.page));
+    EXPECT_EQ(activePage(), u"abcPage%1"_s.arg(link.page));
     EXPECT_TRUE(page(link.page)->isVisible());
     EXPECT_EQ(page(link.page)->geometry(), frame()->rect());
     EXPECT_FALSE(page(10)->isVisible());
@@ -123,7 +125,7 @@ TEST_F(NavigationColumn, EachBarHoldsItsCategoriesWithTheLastOneOpen)
     for (const auto &expected : bars) {
         SCOPED_TRACE(expected.bar);
         auto *bar = find<platform::ButtonBar>(expected.bar);
-        EXPECT_EQ(bar->parentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(++tab));
+        EXPECT_EQ(bar->parentWidget()->objectName(), u"TabSheet%1"_s.arg(++tab));
         QStringList categories;
         for (const platform::ButtonBarPage *category : bar->pages())
             categories << category->objectName();

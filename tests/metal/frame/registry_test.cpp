@@ -79,6 +79,16 @@ TEST_P(Registry, EveryPageHasItsBuilder)
     }
 }
 
+// The earlier edition has the pages up to the steel tape page, the later one goes on from there.
+TEST(Registry, TheEarlierEditionHasTheFirstPages)
+{
+    const QList<int> first = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 13, 15, 16, 17, 18, 22, 23,
+                              24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+    EXPECT_EQ(listedPages(metal::stalmera()), first);
+    EXPECT_EQ(listedPages(metal::stalmera3()).mid(0, first.size()), first);
+    EXPECT_EQ(listedPages(metal::stalmera3()).size(), 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEdition, Registry, testing::ValuesIn(editions),
                          [](const testing::TestParamInfo<EditionCase> &info) { return std::string(info.param.name); });
 

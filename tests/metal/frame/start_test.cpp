@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace frametest {
 namespace {
 
@@ -121,7 +123,7 @@ TEST_F(Start, TheFrameHoldsTheStartPageAndFiftyCalculatorPages)
     QStringList expected{"abcPage10"};
     for (int number = 1; number <= 57; ++number)
         if (!QList<int>{10, 12, 14, 19, 20, 21, 51}.contains(number))
-            expected << QStringLiteral("abcPage%1").arg(number);
+            expected << u"abcPage%1"_s.arg(number);
     expected.sort();
     EXPECT_EQ(names, expected);
     for (const platform::Page *page : frame()->pages())

@@ -1,10 +1,9 @@
+#include "metal/texts.h"
 #include "page_controls.h"
-#include "texts.h"
 
 #include <metal/editions/stalmera.h>
-#include <metal/editions/stalmera_tolerances.h>
 
-#include <QTimer>
+#include <QDialog>
 
 // The pages of the earlier edition: the same pages in its unit words, its own equal-angle page and
 // the pages whose handlers differ.
@@ -190,17 +189,11 @@ TEST(EarlierEdition, SeamlessNotesShowFromTheStartAndTheButtonOpensTheTolerances
     EXPECT_EQ(button->geometry(), QRect(248, 48, 75, 25));
     EXPECT_EQ(button->parentWidget(), p.page.get());
 
-    metal::TForm1 tolerances;
-    metal::setTolerancesDialog(&tolerances);
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        shown = tolerances.isVisible();
-        tolerances.close();
-    });
     p.click("Button77");
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(tolerances.isVisible());
-    metal::setTolerancesDialog(nullptr);
+    ASSERT_EQ(p.host.dialogs.size(), 1);
+    const std::unique_ptr<QDialog> tolerances = p.host.dialogs[0]();
+    EXPECT_EQ(tolerances->objectName(), "Form1");
+    EXPECT_EQ(tolerances->windowTitle(), "Отклонения");
 }
 
 TEST(EarlierEdition, CastIronKindsWriteTheirStatusText)

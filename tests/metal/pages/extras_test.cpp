@@ -1,6 +1,6 @@
 #include "page_driver.h"
 
-#include <metal/pages/pattern_page.h>
+#include <metal/pattern/pattern_page.h>
 #include <platform/edit.h>
 
 #include <QApplication>
@@ -19,18 +19,10 @@ metal::PageDescription pageWithExtras(const metal::UnitWords &units)
 {
     using metal::Extra;
     metal::PageDescription page;
-    page.names = {.modeGroup = 1,
-                  .sizeCaption = 1,
-                  .sizeCombo = 1,
-                  .inputCaption = 2,
-                  .inputEdit = 1,
-                  .inputUnit = 3,
-                  .resultBox = 1,
-                  .resultCaption = 4,
-                  .resultEdit = 2,
-                  .resultUnit = 5,
-                  .calcButton = 2,
-                  .clearButton = 1};
+    page.names = {{metal::Role::ModeGroup, 1},    {metal::Role::SizeCaption, 1},   {metal::Role::SizeCombo, 1},
+                  {metal::Role::InputCaption, 2}, {metal::Role::InputEdit, 1},     {metal::Role::InputUnit, 3},
+                  {metal::Role::ResultBox, 1},    {metal::Role::ResultCaption, 4}, {metal::Role::ResultEdit, 2},
+                  {metal::Role::ResultUnit, 5},   {metal::Role::CalcButton, 2},    {metal::Role::ClearButton, 1}};
     page.words = metal::lengthWords(units);
     page.on.inputEditEnter = [](metal::PatternPage &) { events << "input entered"; };
     page.extras = {

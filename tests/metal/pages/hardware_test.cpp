@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/hardware.h>
-
 // The nails page abcPage28 (a diameter and a length) and the steel and brass nut pages abcPage49
 // and abcPage50 (a thread diameter), all counting pieces. The nut pages' lists raise the nails
 // page's diameter change.
@@ -293,7 +291,8 @@ TEST(NutPages, ThreadChoiceClearsTheNailsPageAndItsLengthChoice)
 TEST(NutPages, ThreadChoiceBuildsTheNailsPageNotYetShown)
 {
     PageDriver nuts(49);
-    std::unique_ptr<metal::CalcPage> nailsPage(metal::createPage(pageEntry(28), metal::stalmera3().units, nuts.host));
+    std::unique_ptr<metal::PatternPage> nailsPage(
+        metal::createPage(pageEntry(28), metal::stalmera3().units, nuts.host));
     nuts.host.pages << nailsPage.get();
     ASSERT_FALSE(nailsPage->isBuilt());
     nuts.pick("ComboBox67", 2);
@@ -306,16 +305,6 @@ TEST(NutPages, ThreadChoiceBuildsTheNailsPageNotYetShown)
     PageDriver alone(50);
     alone.pick("ComboBox69", 2);
     EXPECT_EQ(alone.text("ComboBox69"), "10,0");
-}
-
-TEST(NutRules, PerThousandNuts)
-{
-    const metal::Factors factors{2.116L, 0.4725L};
-    EXPECT_EQ(metal::byMassPerThousand(1000.0L, factors), 2.116L);
-    EXPECT_EQ(metal::byMassPerThousand(0.0L, factors), 0.0L);
-    EXPECT_EQ(metal::byReversePerThousand(2.0L, factors), 2.0L * 0.4725L * 1000.0L);
-    EXPECT_THROW(metal::byMassPerThousand(1e4932L, {20.0L, 0.0L}), std::exception);
-    EXPECT_THROW(metal::byReversePerThousand(1e4930L, {0.0L, 1.0L}), std::exception);
 }
 
 } // namespace

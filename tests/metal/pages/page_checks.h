@@ -1,7 +1,7 @@
 #pragma once
 
+#include "metal/texts.h"
 #include "page_controls.h"
-#include "texts.h"
 
 #include <QPalette>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include "support/typing.h"
 
 #include <metal/editions/stalmera3.h>
-#include <metal/pages/page_entry.h>
+#include <metal/pattern/pattern_page.h>
 #include <platform/combobox.h>
 #include <platform/fonts.h>
 #include <platform/radiogroup.h>
@@ -17,25 +17,29 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Stands in for the main window: records what a page writes into the status line and how often
-// it asks for the warning box.
+using namespace Qt::Literals::StringLiterals;
+
+// Stands in for the main window: records what a page writes into the status line, how often it
+// asks for the warning box and which dialogs it opens.
 class RecordingHost : public metal::PageHost {
 public:
     void setInfoText(const QString &text) override { infoTexts << text; }
     void showNoDataWarning() override { ++warnings; }
     // The pages created with this host, as the window holds them.
-    metal::CalcPage *calcPage(int number) const override
+    metal::PatternPage *pageBuiltBy(metal::PageBuilder build) const override
     {
-        for (metal::CalcPage *page : pages) {
-            if (page->number() == number)
+        for (metal::PatternPage *page : pages) {
+            if (page->builder() == build)
                 return page;
         }
         return nullptr;
     }
+    void showDialog(metal::DialogMaker make) override { dialogs << make; }
 
     QStringList infoTexts;
     int warnings = 0;
-    QList<metal::CalcPage *> pages;
+    QList<metal::PatternPage *> pages;
+    QList<metal::DialogMaker> dialogs;
 };
 
 // The entry of page "abcPage<number>" in an edition's list of pages.
@@ -62,7 +66,7 @@ public:
     {
         host.pages << page.get();
         // The font that the main window's page frame gives its pages.
-        page->setFont(platform::font(QStringLiteral("Arial"), 8));
+        page->setFont(platform::font(u"Arial"_s, 8));
         page->ensureBuilt();
         page->resize(369, 377);
         page->show();
@@ -115,5 +119,5 @@ public:
     }
 
     RecordingHost host;
-    std::unique_ptr<metal::CalcPage> page;
+    std::unique_ptr<metal::PatternPage> page;
 };

@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/seamless.h>
-
 #include <QGroupBox>
 
 // The seamless pipe page abcPage35: 70 outer diameters, each with its own wall list, a size note
@@ -27,11 +25,6 @@ const int wallCounts[] = {7,  7,  7,  15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 19
                           19, 16, 17, 19, 20, 20, 20, 22, 22, 25, 25, 23, 23, 26, 26, 26, 25, 28,
                           28, 28, 29, 30, 32, 32, 32, 32, 31, 35, 35, 35, 35, 35, 35, 34, 34, 38,
                           38, 38, 37, 36, 35, 35, 35, 35, 35, 35, 35, 35, 35, 34, 28, 28};
-
-const QString ContractualUse[] = {"Применяют в договорно-правовых отношениях",
-                                  "по экономическому и научно-техническому сотрудничеству"};
-const QString BracketedSizes[] = {"Размеры труб, взятые в скобки, при проекти- ",
-                                  "ровании нового оборудования не применять."};
 
 struct SeamlessPage : testing::Test {
     PageDriver p{35};
@@ -393,34 +386,6 @@ TEST_F(SeamlessPage, InputThatIsNoNumberOrOverflowsShowsTheErrorBoxAndKeepsTheRe
 {
     expectBadInputsKeepTheResult(p, c, {.mode = 0, .size = 70, .subSize = 28}, "878,57", "1e4932");
     expectBadInputsKeepTheResult(p, c, {.mode = 1, .size = 70, .subSize = 28}, "0,00114");
-}
-
-TEST(SeamlessPipes, SizeNoteByDiameterPosition)
-{
-    using metal::seamless::sizeNote;
-    const struct {
-        int position;
-        const QString *note;
-    } cases[] = {{-1, BracketedSizes}, {0, BracketedSizes},  {1, ContractualUse},  {4, BracketedSizes},
-                 {45, ContractualUse}, {46, ContractualUse}, {47, ContractualUse}, {65, BracketedSizes},
-                 {68, ContractualUse}, {69, BracketedSizes}, {70, BracketedSizes}};
-    for (const auto &position : cases) {
-        SCOPED_TRACE(position.position);
-        EXPECT_EQ(sizeNote(position.position).first, position.note[0]);
-        EXPECT_EQ(sizeNote(position.position).second, position.note[1]);
-    }
-}
-
-TEST(SeamlessPipes, ResultOfAChoiceWithoutTheWidgets)
-{
-    const metal::PageDescription page = metal::seamlessPipePage(metal::stalmera3().units);
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 13}, "2"), "431,08");
-    EXPECT_EQ(metal::patternResult(page, {.mode = 1, .size = 64, .subSize = 13}, "1000"), "4,64");
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 12}, "2"), NoSelection);
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 36}, "2"), NoSelection);
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = -1}, "2"), NoSelection);
-    EXPECT_EQ(metal::patternResult(page, {.mode = 0, .size = -1, .subSize = 1}, "2"), NoSelection);
-    EXPECT_THROW(metal::patternResult(page, {.mode = 0, .size = 64, .subSize = 13}, "x"), std::exception);
 }
 
 } // namespace

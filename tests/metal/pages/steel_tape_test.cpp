@@ -2,7 +2,6 @@
 
 #include <metal/editions/stalmera.h>
 
-#include <metal/pages/calculation.h>
 #include <metal/pages/steel_tape.h>
 
 #include <QApplication>

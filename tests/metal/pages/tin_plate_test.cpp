@@ -1,7 +1,5 @@
 #include "page_checks.h"
 
-#include <metal/pages/tin_plate.h>
-
 // The tin plate page abcPage27: a sheet size and a thickness; the hidden area button computes the
 // area of the sheets before the calculation computes their mass. No mode.
 
@@ -193,17 +191,6 @@ TEST_F(TinPlatePage, MassBeyondTheRangeShowsTheErrorBoxAfterTheArea)
     calculate(-1, -1, "1e4932");
     expectErrorBox(Overflow);
     EXPECT_EQ(results(), QStringList({"9,129E4931", "2,58"}));
-}
-
-TEST(TinPlateArea, OfACountOfSheets)
-{
-    const metal::PageDescription page = metal::tinPlatePage(metal::stalmera3().units);
-    EXPECT_EQ(metal::tinPlateArea(page, 1, "1"), "0,4567");
-    EXPECT_EQ(metal::tinPlateArea(page, 21, "3"), "2,1951");
-    EXPECT_EQ(metal::tinPlateArea(page, 0, "abc"), NoSelection);
-    EXPECT_EQ(metal::tinPlateArea(page, 22, "1"), NoSelection);
-    EXPECT_EQ(metal::tinPlateArea(page, -1, "1"), NoSelection);
-    EXPECT_THROW(metal::tinPlateArea(page, 1, "x"), std::exception);
 }
 
 } // namespace

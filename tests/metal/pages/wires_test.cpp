@@ -1,10 +1,8 @@
 #include "page_checks.h"
 
-#include <metal/pages/wires.h>
-#include <platform/errors.h>
-#include <platform/numbers.h>
-
 #include <QGroupBox>
+
+using namespace Qt::Literals::StringLiterals;
 
 // The non-ferrous wire pages: formula pages that read the diameter from the size list's text; five
 // of them write the cross-section too.
@@ -13,7 +11,7 @@ using namespace expected;
 
 namespace {
 
-const QString ThousandMetresUnit = QStringLiteral("тыс.метр (ов)");
+const QString ThousandMetresUnit = u"тыс.метр (ов)"_s;
 
 const FormulaCase calculations[] = {
     {"brass ЛС59 1,00 by length", 40, 0, 0, 27, "", "1", "6,6725"},
@@ -426,26 +424,6 @@ TEST(ThermocouplePage, WithoutAGradeABadDiameterFailsAfterTheNoChoiceText)
     EXPECT_EQ(p.text("Edit112"), NoSelection);
     EXPECT_EQ(p.text("Edit113"), "");
     expectErrorBox(NotANumber.arg("x"));
-}
-
-// The formulas without the pages: the diameter is read before the length, the mass before the
-// diameter.
-TEST(WireFormulas, ReadTheirTextsInOrder)
-{
-    auto messageOf = [](int mode) {
-        try {
-            metal::wireFormula(mode, "diameter", "input", 8.9L);
-        } catch (const platform::Error &error) {
-            return error.message();
-        }
-        return QString();
-    };
-    EXPECT_EQ(messageOf(0), "'diameter' is not a valid floating point value");
-    EXPECT_EQ(messageOf(1), "'input' is not a valid floating point value");
-    EXPECT_EQ(platform::formatGeneral(metal::wireSection("2"), 15), "3,14");
-    EXPECT_EQ(platform::formatGeneral(metal::wireSection(" 0,2 "), 15), "0,0314");
-    EXPECT_EQ(platform::formatGeneral(metal::wireFormula(0, "1,00", "1", 8.5L), 15), "6,6725");
-    EXPECT_EQ(platform::formatGeneral(metal::wireFormula(1, "1,00", "6,6725", 8.5L), 15), "1");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <limits>
 #include <span>
+#include <variant>
 
 namespace metal {
 
@@ -28,13 +29,15 @@ struct PairRow {
 // no valid choice.
 inline constexpr long double NoFactor = std::numeric_limits<long double>::quiet_NaN();
 
+// The sizes of a list with their factors: one list of sizes, or the rows of the size pairs.
+using SizeRows = std::variant<std::span<const Row>, std::span<const PairRow>>;
+
 // One item of a kind group (a series, a kind of product): its text, the page's status text while
 // it is chosen, and the sizes it offers.
 struct Kind {
     QStringView item;
     QStringView statusText;
-    std::span<const Row> sizes;
-    std::span<const PairRow> pairs = {};
+    SizeRows sizes;
 };
 
 // A material grade of a grade list and its density (g/cm³).
@@ -57,6 +60,9 @@ long double byMassFactor(long double input, const Factors &factors);
 long double byReverseFactor(long double input, const Factors &factors);
 // input ÷ the mass factor: the measure of a mass on a page without reverse factors
 long double perMassFactor(long double input, const Factors &factors);
+
+// The circle's constant of the formulas.
+inline constexpr long double FormulaPi = 3.14L;
 
 // How a formula page computes its result in a mode (0: the mass, 1: the measure) from the texts of
 // its size list and its input and a density, reading the texts in the page's own order. Throws the

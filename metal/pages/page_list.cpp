@@ -1,39 +1,40 @@
-#include "stalmera3.h"
+#include "page_list.h"
 
-#include <metal/pages/angles.h>
-#include <metal/pages/balls.h>
-#include <metal/pages/bar_stock.h>
-#include <metal/pages/beams.h>
-#include <metal/pages/cables.h>
-#include <metal/pages/channels.h>
-#include <metal/pages/chequered_sheets.h>
-#include <metal/pages/hardware.h>
-#include <metal/pages/hexagon_bars.h>
-#include <metal/pages/nonferrous.h>
-#include <metal/pages/pipes.h>
-#include <metal/pages/rails.h>
-#include <metal/pages/rebar.h>
-#include <metal/pages/round_bars.h>
-#include <metal/pages/seamless.h>
-#include <metal/pages/square_bars.h>
-#include <metal/pages/steel_tape.h>
-#include <metal/pages/strip.h>
-#include <metal/pages/tin_plate.h>
-#include <metal/pages/wires.h>
+#include "angles.h"
+#include "balls.h"
+#include "bar_stock.h"
+#include "beams.h"
+#include "cables.h"
+#include "channels.h"
+#include "chequered_sheets.h"
+#include "hardware.h"
+#include "hexagon_bars.h"
+#include "nonferrous.h"
+#include "pipes.h"
+#include "rails.h"
+#include "rebar.h"
+#include "round_bars.h"
+#include "seamless.h"
+#include "square_bars.h"
+#include "steel_tape.h"
+#include "strip.h"
+#include "tin_plate.h"
+#include "wires.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace metal {
 
-// The calculator pages in the frame's order, each with its status text and its builder (none yet for
-// the pages still to be filled). The pages that compose their text from a choice on the page start
-// with the text of the choice made at start.
-QList<PageEntry> stalmera3Pages()
+QList<PageEntry> calculatorPages()
 {
+    // The series beam, cast-iron pipe and thermocouple wire pages compose their status texts from a
+    // choice on the page.
     return {
         {1, u"Текущий расчет: Двутавры дополнительной серии (Д)"_s, additionalSeriesBeamPage},
         {2, u"Текущий расчет: Балки двутавровые стальные специальные"_s, specialBeamPage},
-        {3, u"Текущий расчет: СТО АСЧМ 20-93 - нормальные"_s, seriesBeamPage},
+        {3, {}, seriesBeamPage},
         {4, u"Текущий расчет: Двутавры стальные горячекатанные"_s, hotRolledBeamPage},
         {5, u"Текущий расчет: Двутавры стальные горячекатанные с паралельными гранями полок"_s, parallelFlangeBeamPage},
         {6, u"Текущий расчет: Шары"_s, ballsPage},
@@ -62,7 +63,7 @@ QList<PageEntry> stalmera3Pages()
         {35, u"Текущий расчет: Труба стальная бесшовная"_s, seamlessPipePage},
         {36, u"Текущий расчет: Труба электросварная со спиральным швом"_s, spiralSeamPipePage},
         {37, u"Текущий расчет: Труба элетросварная прямошовная"_s, straightSeamPipePage},
-        {38, u"Текущий расчет: Труба чугунная, С раструбным соединением"_s, castIronPipePage},
+        {38, {}, castIronPipePage},
         {39, u"Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"_s, steelTapePage},
         {42, u"Текущий расчет: Трубы стальные квадратные"_s, squarePipePage},
         {44, u"Текущий расчет: Листы и полосы медные"_s, copperSheetPage},
@@ -77,11 +78,30 @@ QList<PageEntry> stalmera3Pages()
         {52, u"Текущий расчет: Проволока из оловянно - цинковой бронзы (БрОЦ4-3)"_s, tinZincBronzeWirePage},
         {53, u"Текущий расчет: Проволока из кремнемарганцевой бронзы (БрКМц3-1)"_s, siliconManganeseBronzeWirePage},
         {54, u"Текущий расчет: Проволока из берилливой бронзы (БрБ2)"_s, berylliumBronzeWirePage},
-        {55, u"Текущий расчет: Термоэлектродная проволока  Выбор марки материала"_s, thermocoupleWirePage},
+        {55, {}, thermocoupleWirePage},
         {56, u"Текущий расчет: Проволока нейзильберовая (МНЦ 15-20)"_s, nickelSilverWirePage},
         {41, u"Текущий расчет: Алюминевый силовой кабель"_s, aluminiumCablePage},
         {57, u"Текущий расчет: Медный силовой кабель"_s, copperCablePage},
     };
+}
+
+QList<PageEntry> calculatorPagesThrough(PageBuilder last)
+{
+    QList<PageEntry> pages = calculatorPages();
+    const auto through = std::ranges::find(pages, last, &PageEntry::build);
+    pages.erase(through == pages.end() ? through : through + 1, pages.end());
+    return pages;
+}
+
+QList<PageEntry> withVariants(QList<PageEntry> pages, std::initializer_list<Variant> variants)
+{
+    for (PageEntry &page : pages) {
+        for (const Variant &variant : variants) {
+            if (page.build == variant.page)
+                page.build = variant.variant;
+        }
+    }
+    return pages;
 }
 
 } // namespace metal

@@ -1,6 +1,10 @@
 #include "seamless.h"
 
-namespace metal::seamless {
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace metal {
 
 namespace {
 
@@ -11,7 +15,7 @@ namespace {
 // factors of 63.5, 70 and 73 mostly to six places), but for four misprints (21.3* × 2.8, 26.9* × 8.0,
 // 152 × 22.0, 508* × 50.0), which hold the rule's mass and its reverse. The table has no masses for
 // some walls of 457*, (465), 480 and 500.
-constexpr PairRow rows[] = {
+constexpr PairRow seamlessPipes[] = {
     // 20*
     {u"20*", u"2.5", 1.08L, 0.92593L},
     {u"20*", u"2.6*", 1.12L, 0.89286L},
@@ -1896,8 +1900,23 @@ constexpr PairRow rows[] = {
     {u"(550)", u"75.0", 878.57L, 0.00114L},
 };
 
+const seamless::SizeNote SContractualUseNote = {u"Применяют в договорно-правовых отношениях"_s,
+                                                u"по экономическому и научно-техническому сотрудничеству"_s};
+const seamless::SizeNote SBracketedSizesNote = {u"Размеры труб, взятые в скобки, при проекти- "_s,
+                                                u"ровании нового оборудования не применять."_s};
+
+// The diameter positions that take the contractual-use note: the starred sizes and 168.
+constexpr int contractualUsePositions[] = {1,  2,  3,  5,  7,  8,  10, 11, 13, 15, 16, 18, 20,
+                                           23, 24, 30, 35, 45, 46, 47, 55, 58, 61, 64, 68};
+
 } // namespace
 
-std::span<const PairRow> pipeRows() { return rows; }
+Calculation seamlessPipeCalculation() { return {.table = seamlessPipes}; }
 
-} // namespace metal::seamless
+const seamless::SizeNote &seamless::sizeNote(int diameterPosition)
+{
+    return std::ranges::binary_search(contractualUsePositions, diameterPosition) ? SContractualUseNote
+                                                                                 : SBracketedSizesNote;
+}
+
+} // namespace metal

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calculation.h"
+#include "calc_page.h"
+#include "page_description.h"
 #include "page_entry.h"
 
 #include <optional>
@@ -17,7 +18,9 @@ class RadioGroup;
 
 namespace metal {
 
-// The pattern's controls of a built page; a role the page does not have is null.
+// The pattern's controls of a built page by their types, for the handlers; a role the page does not
+// have is null. Not a PerRole: each role's control has a type of its own, and the captions that
+// nothing rewrites are not kept.
 struct PageControls {
     platform::RadioGroup *modeGroup = nullptr;
     platform::RadioGroup *kindGroup = nullptr;
@@ -42,9 +45,11 @@ public:
     PatternPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
     QString statusText() const override;
+    PageBuilder builder() const { return build_; }
 
     // Described on the first request.
     const PageDescription &description() const;
+    const Calculation &calculation() const { return description().calculation; }
     // The controls, once built.
     const PageControls &controls() const { return controls_; }
     // The positions the calculation reads.
@@ -62,17 +67,27 @@ protected:
     void buildContents() override;
 
 private:
-    QLabel *label(int number, const QString &text, const Place &at, QWidget *parent);
+    // The name of a role's component: its kind ("Label", "ComboBox", ...) and its number.
+    QString name(const QString &kind, Role role) const;
+    // A role's caption where the page has one, or null.
+    QLabel *label(Role role, const QString &text, QWidget *parent);
+    // Puts a role's control, built, into its place.
+    void placeControl(Role role, QWidget *control);
     void buildExtras();
     void bindEvents();
     void setTabOrder();
-    QList<QWidget *> focusWidgets(Focus focus) const;
+    QList<QWidget *> focusWidgets(Role role) const;
 
     PageBuilder build_;
     UnitWords units_;
     mutable std::optional<PageDescription> description_;
     PageControls controls_;
+    PerRole<QWidget *> widgets_; // the controls by role, for the tab order
 };
+
+// Creates the page cheaply, in `parent`: its description, controls and tables are built on its first
+// showing.
+PatternPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent = nullptr);
 
 // The pattern's handlers and the steps they are made of, on which a page's own handlers build.
 namespace pattern {

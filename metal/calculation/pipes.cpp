@@ -1,16 +1,14 @@
-#pragma once
+#include "pipes.h"
 
-// The size and factor tables of the pipe pages, as tabulated; only pipes.cpp includes this.
+namespace metal {
 
-#include "page_tables.h"
-
-namespace metal::pipes {
+namespace {
 
 // Kilograms per metre and metres per kilogram of each nominal bore and wall. The masses follow
 // 0.02466 × s × (D − s) to two places, the reverse factors 1 / M to five; the 4.0 mm walls of the
 // bores 50 and 150 hold their own values. Where the printed table had a plain misprint (10 and 15
 // × 2.35, 32 × 3.2, 40 × 3.0, 100 × 4.0), the row holds the rule's mass and its reverse.
-inline constexpr PairRow waterGasPipes[] = {
+constexpr PairRow waterGasPipes[] = {
     {u"6", u"1.8", 0.37L, 2.7027L},     {u"6", u"2.0", 0.4L, 2.5L},         {u"6", u"2.5", 0.47L, 2.12766L},
     {u"8", u"2.0", 0.57L, 1.75439L},    {u"8", u"2.2", 0.61L, 1.63934L},    {u"8", u"2.8", 0.74L, 1.35135L},
     {u"10", u"2.0", 0.74L, 1.35135L},   {u"10", u"2.2", 0.8L, 1.25L},       {u"10", u"2.35", 0.85L, 1.17647L},
@@ -30,37 +28,36 @@ inline constexpr PairRow waterGasPipes[] = {
 };
 
 // The outer diameter of each bore, in millimetres, as the page shows it.
-inline constexpr QStringView waterGasOuterDiameters[] = {u"10,2", u"13,5",  u"17,0",  u"21,3",  u"26,8",
-                                                         u"33,5", u"42,3",  u"48,0",  u"60,0",  u"75,5",
-                                                         u"88,5", u"101,3", u"114,0", u"140,0", u"165,0"};
+constexpr QStringView waterGasOuterDiameters[] = {u"10,2", u"13,5",  u"17,0",  u"21,3",  u"26,8",
+                                                  u"33,5", u"42,3",  u"48,0",  u"60,0",  u"75,5",
+                                                  u"88,5", u"101,3", u"114,0", u"140,0", u"165,0"};
 
 // Kilograms per metre and metres per kilogram of each bore and its one wall, by kind of cast-iron
 // pipe: socket-jointed pressure pipes, sewer pipes, flanged pipes.
-inline constexpr PairRow socketPipes[] = {
+constexpr PairRow socketPipes[] = {
     {u"65.0", u"7.4", 39.7L, 0.02519L},    {u"100.0", u"8.3", 66.7L, 0.01499L},   {u"150.0", u"9.2", 143.3L, 0.00698L},
     {u"200.0", u"10.1", 207.6L, 0.00482L}, {u"250.0", u"11.0", 282.7L, 0.00354L}, {u"300.0", u"11.9", 364.4L, 0.00274L},
     {u"400.0", u"13.8", 552.6L, 0.00181L},
 };
 
-inline constexpr PairRow sewerPipes[] = {
+constexpr PairRow sewerPipes[] = {
     {u"50.0", u"4.0", 5.5L, 0.18182L},
     {u"100.0", u"4.5", 12.5L, 0.08L},
     {u"150.0", u"5.0", 20.9L, 0.04785L},
 };
 
-inline constexpr PairRow flangedPipes[] = {
+constexpr PairRow flangedPipes[] = {
     {u"100.0", u"8.3", 28.8L, 0.03472L},
     {u"150.0", u"9.2", 38.3L, 0.02611L},
 };
 
 // The outer diameter of each socket-jointed bore, in millimetres.
-inline constexpr QStringView socketOuterDiameters[] = {u"81.0",  u"118.0", u"170.0", u"222.0",
-                                                       u"274.0", u"326.0", u"429.0"};
+constexpr QStringView socketOuterDiameters[] = {u"81.0", u"118.0", u"170.0", u"222.0", u"274.0", u"326.0", u"429.0"};
 
 // Kilograms per metre and metres per kilogram of each outer diameter and wall of the spiral-seam
 // pipes; the reverse factors are 1 / M to five places. 2220 × 17.0 holds the mass of its rule
 // (printed 973.4, two digits swapped) and its reverse.
-inline constexpr PairRow spiralSeamPipes[] = {
+constexpr PairRow spiralSeamPipes[] = {
     {u"159", u"3.5", 13.62L, 0.07342L},    {u"159", u"4.0", 15.52L, 0.06443L},    {u"219", u"4.0", 21.53L, 0.04645L},
     {u"219", u"5.0", 26.79L, 0.03733L},    {u"273", u"4.0", 26.94L, 0.03712L},    {u"273", u"5.0", 33.55L, 0.02981L},
     {u"325", u"4.0", 32.15L, 0.0311L},     {u"325", u"5.0", 40.05L, 0.02497L},    {u"325", u"6.0", 47.91L, 0.02087L},
@@ -114,7 +111,7 @@ inline constexpr PairRow spiralSeamPipes[] = {
 // Kilograms per metre and metres per kilogram of each outer diameter and wall of the straight-seam
 // pipes: 0.02465 × s × (D − s) to two places, halves up, and 1 / M to five. The second wall of
 // the diameters 273 to 1020 reads 6.5 but holds the factors of a 6.0 mm wall, as tabulated.
-inline constexpr PairRow straightSeamPipes[] = {
+constexpr PairRow straightSeamPipes[] = {
     {u"51", u"3.0", 3.55L, 0.28169L},      {u"51", u"3.5", 4.1L, 0.2439L},        {u"51", u"4.0", 4.63L, 0.21598L},
     {u"51", u"4.5", 5.16L, 0.1938L},       {u"51", u"5.0", 5.67L, 0.17637L},      {u"51", u"5.5", 6.17L, 0.16207L},
     {u"51", u"6.0", 6.66L, 0.15015L},      {u"51", u"7.0", 7.59L, 0.13175L},      {u"51", u"8.0", 8.48L, 0.11792L},
@@ -202,7 +199,7 @@ inline constexpr PairRow straightSeamPipes[] = {
 
 // Kilograms per metre and metres per TONNE of each outer size and wall of the square pipes; the
 // reverse factors are 1000 / M to one place.
-inline constexpr PairRow squarePipes[] = {
+constexpr PairRow squarePipes[] = {
     {u"10", u"1.0", 0.269L, 3717.5L}, {u"15", u"1.0", 0.426L, 2347.4L}, {u"15", u"1.5", 0.605L, 1652.9L},
     {u"20", u"1.0", 0.583L, 1715.3L}, {u"20", u"1.5", 0.841L, 1189.1L}, {u"20", u"2.0", 1.075L, 930.2L},
     {u"25", u"1.0", 0.74L, 1351.4L},  {u"25", u"1.5", 1.07L, 934.6L},   {u"25", u"2.0", 1.39L, 719.4L},
@@ -236,4 +233,27 @@ inline constexpr PairRow squarePipes[] = {
     {u"180", u"10.0", 52.03L, 19.2L}, {u"180", u"12.0", 61.36L, 16.3L}, {u"180", u"14.0", 70.33L, 14.2L},
 };
 
-} // namespace metal::pipes
+// The kinds of cast-iron pipe: socket-jointed pressure pipes, sewer pipes, flanged pipes.
+constexpr Kind castIronKinds[] = {
+    {u"С раструбным соединением", u"Текущий расчет: Труба чугунная, С раструбным соединением", socketPipes},
+    {u"Канализационная", u"Текущий расчет: Труба чугунная, Канализационная", sewerPipes},
+    {u"Фланцевая стыкосварная", u"Текущий расчет: Труба чугунная, Фланцевая стыкосварная", flangedPipes},
+};
+
+} // namespace
+
+Calculation waterGasPipeCalculation() { return {.table = waterGasPipes}; }
+
+Calculation spiralSeamPipeCalculation() { return {.table = spiralSeamPipes}; }
+
+Calculation straightSeamPipeCalculation() { return {.table = straightSeamPipes}; }
+
+Calculation castIronPipeCalculation() { return {.table = castIronKinds}; }
+
+Calculation squarePipeCalculation() { return {.table = squarePipes}; }
+
+QString waterGasOuterDiameter(int bore) { return waterGasOuterDiameters[bore].toString(); }
+
+QString socketOuterDiameter(int bore) { return socketOuterDiameters[bore].toString(); }
+
+} // namespace metal

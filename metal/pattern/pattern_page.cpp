@@ -17,8 +17,6 @@ namespace metal {
 
 namespace {
 
-QString componentName(const char *kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
-
 QString orDefault(const QString &text, const QString &fallback) { return text.isEmpty() ? fallback : text; }
 
 void place(QWidget *widget, const Place &at)
@@ -36,6 +34,24 @@ void bind(platform::Event &event, PatternPage *page, const Handler &handler)
 
 } // namespace
 
+Layout::Layout(std::initializer_list<std::pair<Role, Place>> places)
+    : PerRole<Place>({{Role::ModeGroup, {24, 16, 305, 105}},
+                      {Role::SizeCaption, {24, 144}},
+                      {Role::SizeCombo, {24, 168, 97}},
+                      {Role::InputCaption, {152, 144}},
+                      {Role::InputEdit, {152, 168, 65}},
+                      {Role::InputUnit, {224, 176}},
+                      {Role::ResultBox, {24, 208, 313, 105}},
+                      {Role::ResultCaption, {16, 32}},
+                      {Role::ResultEdit, {16, 56, 121}},
+                      {Role::ResultUnit, {152, 64}},
+                      {Role::CalcButton, {152, 336, 75, 25}},
+                      {Role::ClearButton, {240, 336, 75, 25}}})
+{
+    for (const auto &[role, place] : places)
+        (*this)[role] = place;
+}
+
 ModeWords lengthWords(const UnitWords &units) { return {SLengthCaption, units.metres, SMassCaption, units.kilograms}; }
 
 ModeWords areaWords(const UnitWords &units)
@@ -48,7 +64,7 @@ ModeWords countWords(const UnitWords &units, const QString &pieces)
     return {SCountCaption, pieces, SMassCaption, units.kilograms};
 }
 
-CalcPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
+PatternPage *createPage(const PageEntry &entry, const UnitWords &units, PageHost &host, QWidget *parent)
 {
     return new PatternPage(entry, units, host, parent);
 }
@@ -68,8 +84,8 @@ QString PatternPage::statusText() const
 {
     if (description().statusText)
         return description().statusText(*this);
-    if (!description().kinds.empty())
-        return description().kinds[choice().kind].statusText.toString();
+    if (const auto *kinds = std::get_if<std::span<const Kind>>(&calculation().table))
+        return (*kinds)[choice().kind].statusText.toString();
     return CalcPage::statusText();
 }
 
@@ -84,81 +100,89 @@ Choice PatternPage::choice() const
             .grade = c.gradeCombo ? c.gradeCombo->itemIndex() : -1};
 }
 
-QLabel *PatternPage::label(int number, const QString &text, const Place &at, QWidget *parent)
+QString PatternPage::name(const QString &kind, Role role) const
 {
-    if (!number)
+    return kind + QString::number(description().names[role]);
+}
+
+QLabel *PatternPage::label(Role role, const QString &text, QWidget *parent)
+{
+    if (!description().names[role])
         return nullptr;
     auto *label = new QLabel(parent);
-    label->setObjectName(componentName("Label", number));
+    label->setObjectName(name(u"Label"_s, role));
     pattern::writeCaption(label, text);
+    const Place &at = description().layout[role];
     label->move(at.left, at.top);
     return label;
 }
 
+void PatternPage::placeControl(Role role, QWidget *control)
+{
+    place(control, description().layout[role]);
+    widgets_[role] = control;
+}
+
 void PatternPage::buildContents()
 {
+    using enum Role;
     const PageDescription &d = description();
     const ComponentNumbers &n = d.names;
-    const Layout &at = d.layout;
     PageControls &c = controls_;
 
-    if (n.kindGroup) {
+    if (n[KindGroup]) {
         QStringList items;
-        for (const Kind &kind : d.kinds)
+        for (const Kind &kind : std::get<std::span<const Kind>>(d.calculation.table))
             items << kind.item.toString();
-        c.kindGroup =
-            new platform::RadioGroup(componentName("RadioGroup", n.kindGroup), d.kindGroupCaption, items, 0, this);
-        place(c.kindGroup, at.kindGroup);
+        c.kindGroup = new platform::RadioGroup(name(u"RadioGroup"_s, KindGroup), d.kindGroupCaption, items, 0, this);
+        placeControl(KindGroup, c.kindGroup);
     }
-    if (n.modeGroup) {
-        c.modeGroup = new platform::RadioGroup(componentName("RadioGroup", n.modeGroup), d.modeGroupCaption,
-                                               d.modeItems, 0, this);
-        place(c.modeGroup, at.modeGroup);
+    if (n[ModeGroup]) {
+        c.modeGroup =
+            new platform::RadioGroup(name(u"RadioGroup"_s, ModeGroup), d.modeGroupCaption, d.modeItems, 0, this);
+        placeControl(ModeGroup, c.modeGroup);
     }
-    if (n.gradeCombo) {
-        label(n.gradeCaption, d.gradeCaption, at.gradeCaption, this);
-        c.gradeCombo = new platform::ComboBox(componentName("ComboBox", n.gradeCombo), this);
-        QStringList grades;
-        for (const Grade &grade : d.grades)
-            grades << grade.item.toString();
-        c.gradeCombo->setItems(grades);
+    if (n[GradeCombo]) {
+        label(GradeCaption, d.gradeCaption, this);
+        c.gradeCombo = new platform::ComboBox(name(u"ComboBox"_s, GradeCombo), this);
+        c.gradeCombo->setItems(gradeItems(d.calculation));
         c.gradeCombo->setText(d.gradeText);
-        place(c.gradeCombo, at.gradeCombo);
+        placeControl(GradeCombo, c.gradeCombo);
     }
 
-    label(n.sizeCaption, d.sizeCaption, at.sizeCaption, this);
-    c.sizeCombo = new platform::ComboBox(componentName("ComboBox", n.sizeCombo), this);
-    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d, 0) : d.designSizeItems);
+    label(SizeCaption, d.sizeCaption, this);
+    c.sizeCombo = new platform::ComboBox(name(u"ComboBox"_s, SizeCombo), this);
+    c.sizeCombo->setItems(d.designSizeItems.isEmpty() ? sizeItems(d.calculation, 0) : d.designSizeItems);
     c.sizeCombo->setText(d.sizeText);
-    place(c.sizeCombo, at.sizeCombo);
+    placeControl(SizeCombo, c.sizeCombo);
 
-    if (n.subSizeCombo) {
-        label(n.subSizeCaption, d.subSizeCaption, at.subSizeCaption, this);
-        c.subSizeCombo = new platform::ComboBox(componentName("ComboBox", n.subSizeCombo), this);
+    if (n[SubSizeCombo]) {
+        label(SubSizeCaption, d.subSizeCaption, this);
+        c.subSizeCombo = new platform::ComboBox(name(u"ComboBox"_s, SubSizeCombo), this);
         c.subSizeCombo->setItems(d.subSizeItems);
         c.subSizeCombo->setText(d.subSizeText);
-        place(c.subSizeCombo, at.subSizeCombo);
+        placeControl(SubSizeCombo, c.subSizeCombo);
     }
 
     const ModeWords &design = d.designWords;
-    c.inputCaption = label(n.inputCaption, orDefault(design.measure, d.words.measure), at.inputCaption, this);
-    c.inputEdit = new platform::Edit(componentName("Edit", n.inputEdit), SDefaultInput, this);
-    place(c.inputEdit, at.inputEdit);
-    c.inputUnit = label(n.inputUnit, orDefault(design.measureUnit, d.words.measureUnit), at.inputUnit, this);
+    c.inputCaption = label(InputCaption, orDefault(design.measure, d.words.measure), this);
+    c.inputEdit = new platform::Edit(name(u"Edit"_s, InputEdit), SDefaultInput, this);
+    placeControl(InputEdit, c.inputEdit);
+    c.inputUnit = label(InputUnit, orDefault(design.measureUnit, d.words.measureUnit), this);
 
     c.resultBox = new QGroupBox(d.resultBoxCaption, this);
-    c.resultBox->setObjectName(componentName("GroupBox", n.resultBox));
-    place(c.resultBox, at.resultBox);
-    c.resultCaption = label(n.resultCaption, orDefault(design.mass, d.words.mass), at.resultCaption, c.resultBox);
-    c.resultEdit = new platform::Edit(componentName("Edit", n.resultEdit), d.resultText, c.resultBox);
+    c.resultBox->setObjectName(name(u"GroupBox"_s, ResultBox));
+    placeControl(ResultBox, c.resultBox);
+    c.resultCaption = label(ResultCaption, orDefault(design.mass, d.words.mass), c.resultBox);
+    c.resultEdit = new platform::Edit(name(u"Edit"_s, ResultEdit), d.resultText, c.resultBox);
     c.resultEdit->setReadOnly(d.resultReadOnly);
-    place(c.resultEdit, at.resultEdit);
-    c.resultUnit = label(n.resultUnit, orDefault(design.massUnit, d.words.massUnit), at.resultUnit, c.resultBox);
+    placeControl(ResultEdit, c.resultEdit);
+    c.resultUnit = label(ResultUnit, orDefault(design.massUnit, d.words.massUnit), c.resultBox);
 
-    c.calcButton = new platform::Button(componentName("Button", n.calcButton), d.calcCaption, this);
-    place(c.calcButton, at.calcButton);
-    c.clearButton = new platform::Button(componentName("Button", n.clearButton), d.clearCaption, this);
-    place(c.clearButton, at.clearButton);
+    c.calcButton = new platform::Button(name(u"Button"_s, CalcButton), d.calcCaption, this);
+    placeControl(CalcButton, c.calcButton);
+    c.clearButton = new platform::Button(name(u"Button"_s, ClearButton), d.clearCaption, this);
+    placeControl(ClearButton, c.clearButton);
 
     buildExtras();
     bindEvents();
@@ -266,8 +290,8 @@ void PatternPage::bindEvents()
 void PatternPage::setTabOrder()
 {
     QWidget *previous = nullptr;
-    for (Focus focus : description().tabOrder) {
-        for (QWidget *widget : focusWidgets(focus)) {
+    for (Role role : description().tabOrder) {
+        for (QWidget *widget : focusWidgets(role)) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);
             previous = widget;
@@ -275,28 +299,17 @@ void PatternPage::setTabOrder()
     }
 }
 
-QList<QWidget *> PatternPage::focusWidgets(Focus focus) const
+// A group takes the focus by its buttons.
+QList<QWidget *> PatternPage::focusWidgets(Role role) const
 {
-    const PageControls &c = controls_;
-    auto buttonsOf = [](platform::RadioGroup *group) {
+    QWidget *widget = widgets_[role];
+    if (auto *group = qobject_cast<platform::RadioGroup *>(widget)) {
         QList<QWidget *> buttons;
-        for (int i = 0; group && i < group->count(); ++i)
+        for (int i = 0; i < group->count(); ++i)
             buttons << group->button(i);
         return buttons;
-    };
-    auto one = [](QWidget *widget) { return widget ? QList<QWidget *>{widget} : QList<QWidget *>{}; };
-    switch (focus) {
-        case Focus::ModeGroup: return buttonsOf(c.modeGroup);
-        case Focus::KindGroup: return buttonsOf(c.kindGroup);
-        case Focus::GradeCombo: return one(c.gradeCombo);
-        case Focus::SizeCombo: return one(c.sizeCombo);
-        case Focus::SubSizeCombo: return one(c.subSizeCombo);
-        case Focus::InputEdit: return one(c.inputEdit);
-        case Focus::ResultEdit: return one(c.resultEdit);
-        case Focus::CalcButton: return one(c.calcButton);
-        case Focus::ClearButton: return one(c.clearButton);
     }
-    return {};
+    return widget ? QList<QWidget *>{widget} : QList<QWidget *>{};
 }
 
 namespace pattern {
@@ -345,7 +358,7 @@ void modeGroupClick(PatternPage &page)
 void kindGroupClick(PatternPage &page)
 {
     page.host().setInfoText(page.statusText());
-    page.controls().sizeCombo->setItems(sizeItems(page.description(), page.choice().kind));
+    page.controls().sizeCombo->setItems(sizeItems(page.calculation(), page.choice().kind));
     clickClear(page);
 }
 
@@ -355,9 +368,9 @@ void refillSubSizes(PatternPage &page)
 {
     const PageControls &c = page.controls();
     const Choice choice = page.choice();
-    if (!c.subSizeCombo || sizeIndex(page.description(), choice.kind, choice.size) < 0)
+    if (!c.subSizeCombo || sizeIndex(page.calculation(), choice.kind, choice.size) < 0)
         return;
-    c.subSizeCombo->setItems(subSizeItems(page.description(), choice.kind, choice.size));
+    c.subSizeCombo->setItems(subSizeItems(page.calculation(), choice.kind, choice.size));
 }
 
 void refillSubSizesNotSelected(PatternPage &page)
@@ -384,7 +397,7 @@ bool answerSizeHeader(PatternPage &page, HeaderBy subSizeHeader)
         c.subSizeCombo->setText(SNotSelected);
     else
         c.subSizeCombo->setItemIndex(0);
-    c.resultEdit->setText(page.description().noChoiceText);
+    c.resultEdit->setText(page.calculation().noChoiceText);
     return true;
 }
 
@@ -399,10 +412,11 @@ void warnAtSizeHeader(PatternPage &page)
 // A formula page computes from its size list's text, the others from the positions.
 void calcButtonClick(PatternPage &page)
 {
-    const PageDescription &d = page.description();
+    const Calculation &calculation = page.calculation();
     const PageControls &c = page.controls();
-    c.resultEdit->setText(d.formula ? formulaResult(d, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
-                                    : patternResult(d, page.choice(), c.inputEdit->text()));
+    c.resultEdit->setText(std::holds_alternative<SizeFormula>(calculation.table)
+                              ? formulaResult(calculation, page.choice(), c.sizeCombo->text(), c.inputEdit->text())
+                              : patternResult(calculation, page.choice(), c.inputEdit->text()));
 }
 
 // Sets texts and header items only: the lists keep their items and, but for a header step, their
@@ -411,13 +425,19 @@ void clearButtonClick(PatternPage &page)
 {
     const PageDescription &d = page.description();
     const PageControls &c = page.controls();
-    for (ClearStep step : d.clearSteps) {
+    for (ClearStep step : d.clear.steps) {
         switch (step) {
-            case ClearStep::SizeText: c.sizeCombo->setText(d.clearText); break;
-            case ClearStep::SubSizeText: c.subSizeCombo->setText(d.clearText); break;
+            case ClearStep::SizeText: c.sizeCombo->setText(d.clear.listText); break;
+            case ClearStep::SubSizeText:
+                if (c.subSizeCombo)
+                    c.subSizeCombo->setText(d.clear.listText);
+                break;
             case ClearStep::GradeText: c.gradeCombo->setText(d.gradeText); break;
             case ClearStep::SizeHeader: c.sizeCombo->setItemIndex(0); break;
-            case ClearStep::SubSizeHeader: c.subSizeCombo->setItemIndex(0); break;
+            case ClearStep::SubSizeHeader:
+                if (c.subSizeCombo)
+                    c.subSizeCombo->setItemIndex(0);
+                break;
             case ClearStep::Result: c.resultEdit->setText(d.resultText); break;
             case ClearStep::Input: c.inputEdit->setText(SDefaultInput); break;
         }
