@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <locale.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 // One calculation's number work, against the C library calls it stands on, on the same number:
 // the project reads "2,5" under a Russian locale, the C library "2.5" in its own locale.
 
 namespace {
 
 const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-const QString Input = QStringLiteral("2,5");
+const QString Input = u"2,5"_s;
 constexpr long double Factor = 27.9L;
 constexpr int Calls = 1000;
 

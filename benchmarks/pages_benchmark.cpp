@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The pages ask their window for nothing while they are built and shown.
@@ -28,7 +30,7 @@ void BuildAndShowPage(benchmark::State &state, const metal::PageEntry &entry)
     IdleHost host;
     for (auto _ : state) {
         std::unique_ptr<metal::CalcPage> page(metal::createPage(entry, units, host));
-        page->setFont(platform::font(QStringLiteral("Arial"), 8));
+        page->setFont(platform::font(u"Arial"_s, 8));
         page->resize(369, 377);
         page->ensureBuilt();
         page->show();

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace bench {
 
 namespace {
@@ -59,9 +61,9 @@ std::unique_ptr<QWidget> metalWindowFloor(const metal::Edition &edition)
         categoryColumn(bars.front(), client);
     }
     if (edition.parts.exitButton)
-        (new QPushButton(QStringLiteral("Выход"), client))->setGeometry(at.exitButton);
+        (new QPushButton(u"Выход"_s, client))->setGeometry(at.exitButton);
     auto window = std::make_unique<BareWindow>(client, at.client);
-    window->setFont(platform::font(QStringLiteral("Tahoma"), 8));
+    window->setFont(platform::font(u"Tahoma"_s, 8));
     return window;
 }
 
@@ -72,16 +74,16 @@ std::unique_ptr<QWidget> kladomer3WindowFloor()
     auto *tools = new QToolBar(client);
     tools->setGeometry(0, 0, 650, 47);
     for (int button = 1; button <= 6; ++button)
-        tools->addAction(QStringLiteral("Кнопка %1").arg(button));
+        tools->addAction(u"Кнопка %1"_s.arg(button));
     auto *tree = new QTreeWidget(client);
     tree->setGeometry(8, 56, 289, 529);
     tree->setHeaderHidden(true);
     for (int node = 1; node <= 9; ++node) {
-        auto *root = new QTreeWidgetItem(tree, {QStringLiteral("Раздел %1").arg(node)});
+        auto *root = new QTreeWidgetItem(tree, {u"Раздел %1"_s.arg(node)});
         if (node > 1 && node < 9)
-            new QTreeWidgetItem(root, {QStringLiteral("Работа %1").arg(node)});
+            new QTreeWidgetItem(root, {u"Работа %1"_s.arg(node)});
     }
-    (new QPlainTextEdit(QStringLiteral("Выбрано:  Главная страница"), client))->setGeometry(8, 600, 633, 49);
+    (new QPlainTextEdit(u"Выбрано:  Главная страница"_s, client))->setGeometry(8, 600, 633, 49);
     auto window = std::make_unique<BareWindow>(client, QSize(650, 671));
     window->setFont(construction::windowFont());
     return window;

@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 namespace {
@@ -66,16 +68,16 @@ constexpr WorkNode Nodes[] = {
 };
 constexpr int NodeCount = int(std::size(Nodes));
 
-const QUrl ShopAddress(QStringLiteral("https://shop.example.org/"));
+const QUrl ShopAddress(u"https://shop.example.org/"_s);
 
-QIcon picture(const char *file) { return platform::icon(QStringLiteral(":/construction/") + QLatin1String(file)); }
+QIcon picture(const char *file) { return platform::icon(u":/construction/"_s + QLatin1String(file)); }
 
 } // namespace
 
 TForm1::TForm1()
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Кладомер 3"));
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Кладомер 3"_s);
     setWindowIcon(picture("icon.png"));
     setFont(windowFont());
 
@@ -85,19 +87,19 @@ TForm1::TForm1()
     buildToolBar(client);
 
     pages_ = new QStackedWidget(client);
-    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setObjectName(u"PageControl1"_s);
     pages_->setGeometry(304, 56, 337, 537);
     (new HistoryPane(history_, client))->setGeometry(8, 600, 633, 49);
     pages_->setCurrentWidget(page(Work::Home));
 
     buildMenu();
 
-    auto *statusBar = new platform::StatusBar(QStringLiteral("StatusBar1"), this); // measured in the window's font
+    auto *statusBar = new platform::StatusBar(u"StatusBar1"_s, this); // measured in the window's font
     statusBar->setFixedHeight(19);
-    infoPanel_ = statusBar->addPanel(QStringLiteral("InfoPanel"), 500);
-    clockPanel_ = statusBar->addFillingPanel(QStringLiteral("ClockPanel"));
+    infoPanel_ = statusBar->addPanel(u"InfoPanel"_s, 500);
+    clockPanel_ = statusBar->addFillingPanel(u"ClockPanel"_s);
     setStatusBar(statusBar);
-    infoPanel_->setText(QStringLiteral("Добро пожаловать в программу \"Кладомер\"!"));
+    infoPanel_->setText(u"Добро пожаловать в программу \"Кладомер\"!"_s);
 
     // The history saves name their file after the date from the start; the clock panel shows the
     // time from the first tick on.
@@ -135,15 +137,15 @@ QWidget *TForm1::page(Work work)
 
 void TForm1::buildTree(QWidget *client)
 {
-    tree_ = new platform::TreeView(QStringLiteral("TreeView1"), client);
+    tree_ = new platform::TreeView(u"TreeView1"_s, client);
     tree_->setGeometry(8, 56, 289, 529);
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setBorderWidth(8);
     tree_->setIndentation(19);
     tree_->setIconSize(QSize(16, 16));
     tree_->setAutoExpand(true);
-    const QPixmap node = platform::picture(QStringLiteral(":/construction/node.png"));
-    const QPixmap selectedNode = platform::picture(QStringLiteral(":/construction/node_selected.png"));
+    const QPixmap node = platform::picture(u":/construction/node.png"_s);
+    const QPixmap selectedNode = platform::picture(u":/construction/node_selected.png"_s);
     for (const WorkNode &work : Nodes) {
         QIcon icon(node);
         icon.addPixmap(work.markedWhenSelected ? selectedNode : node, QIcon::Selected);
@@ -156,14 +158,14 @@ void TForm1::buildTree(QWidget *client)
 void TForm1::buildToolBar(QWidget *client)
 {
     auto *bar = new QToolBar(client);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setObjectName(u"ToolBar1"_s);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     bar->setGeometry(0, 0, 650, 47);
 
     auto *separator = new QWidget(bar);
-    separator->setObjectName(QStringLiteral("ToolButton2"));
+    separator->setObjectName(u"ToolButton2"_s);
     separator->setFixedWidth(8);
     bar->addWidget(separator);
 
@@ -208,16 +210,16 @@ void TForm1::buildMenu()
         action->setObjectName(QString::fromLatin1(name));
         platform::connectHandler(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    QMenu *actions = menuBar()->addMenu(QStringLiteral("Действия"));
-    actions->setObjectName(QStringLiteral("N1"));
-    addItem(actions, "N6", QStringLiteral("Выход из программы"), "exit.png", &TForm1::ToolButton16Click);
-    QMenu *control = menuBar()->addMenu(QStringLiteral("Управление"));
-    control->setObjectName(QStringLiteral("N2"));
-    addItem(control, "N7", QStringLiteral("&Вперед"), "forward.png", &TForm1::ToolButton9Click);
-    addItem(control, "N8", QStringLiteral("&Назад"), "back.png", &TForm1::ToolButton8Click);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("N10"));
-    addItem(help, "N13", QStringLiteral("Домашняя страница"), "home.png", &TForm1::ToolButton1Click);
+    QMenu *actions = menuBar()->addMenu(u"Действия"_s);
+    actions->setObjectName(u"N1"_s);
+    addItem(actions, "N6", u"Выход из программы"_s, "exit.png", &TForm1::ToolButton16Click);
+    QMenu *control = menuBar()->addMenu(u"Управление"_s);
+    control->setObjectName(u"N2"_s);
+    addItem(control, "N7", u"&Вперед"_s, "forward.png", &TForm1::ToolButton9Click);
+    addItem(control, "N8", u"&Назад"_s, "back.png", &TForm1::ToolButton8Click);
+    QMenu *help = menuBar()->addMenu(u"?"_s);
+    help->setObjectName(u"N10"_s);
+    addItem(help, "N13", u"Домашняя страница"_s, "home.png", &TForm1::ToolButton1Click);
 }
 
 bool TForm1::showSelectedNode()
@@ -226,7 +228,7 @@ bool TForm1::showSelectedNode()
     if (index < 0)
         return false;
     const WorkNode &node = Nodes[index];
-    infoPanel_->setText(QStringLiteral("Текущий расчет: ") + QString::fromUtf16(node.text));
+    infoPanel_->setText(u"Текущий расчет: "_s + QString::fromUtf16(node.text));
     if (node.section)
         static_cast<SectionPage *>(page(Work::Section))->setTitle(QString::fromUtf16(node.section));
     if (node.wall >= 0)
@@ -259,7 +261,7 @@ void TForm1::moveSelection(int step)
     if (index + step >= 0 && index + step < NodeCount)
         tree_->select(index + step);
     tree_->setFocus();
-    history_.append(QStringLiteral("Перемещение: ") + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
+    history_.append(u"Перемещение: "_s + QString::fromUtf16(Nodes[tree_->selectedIndex()].text));
 }
 
 // The close runs the window's close handler, which has to start from the event loop on its own.
@@ -282,27 +284,25 @@ void TForm1::Timer1Timer()
 void TForm1::ToolButton4Click()
 {
     const QString file = datedHistoryFileName(currentDateText_);
-    const QString failure =
-        history_.save(file, saveNote(QStringLiteral("Сохранение по запросу.История расчетов сохранена."),
-                                     currentDateText_, currentTimeText_));
+    const QString failure = history_.save(
+        file, saveNote(u"Сохранение по запросу.История расчетов сохранена."_s, currentDateText_, currentTimeText_));
     if (!failure.isEmpty())
         throw platform::Error(failure);
-    history_.append(QStringLiteral("Файл создан и сохранен в папке ") + file);
+    history_.append(u"Файл создан и сохранен в папке "_s + file);
 }
 
 // Saves the history and says whether the window may close. A failed save keeps the window open,
 // and with it the history, unless the user chooses to leave without it.
 bool TForm1::FormClose()
 {
-    const QString failure =
-        history_.save(HistoryFileName, saveNote(QStringLiteral("Текущая история расчетов сохранена."), currentDateText_,
-                                                currentTimeText_));
+    const QString failure = history_.save(
+        HistoryFileName, saveNote(u"Текущая история расчетов сохранена."_s, currentDateText_, currentTimeText_));
     if (failure.isEmpty())
         return true;
-    return platform::messageBoxes().askYesNo(
-        ApplicationTitle, platform::errorBoxText(failure)
-                              + QStringLiteral("\nОкно не закрыто: история расчетов не потеряна.\n\n"
-                                               "Закрыть программу без сохранения истории расчетов?"));
+    return platform::messageBoxes().askYesNo(ApplicationTitle,
+                                             platform::errorBoxText(failure)
+                                                 + u"\nОкно не закрыто: история расчетов не потеряна.\n\n"
+                                                   "Закрыть программу без сохранения истории расчетов?"_s);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) { event->setAccepted(FormClose()); }

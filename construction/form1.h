@@ -11,7 +11,7 @@ class QStackedWidget;
 
 namespace platform {
 class TreeView;
-}
+} // namespace platform
 
 namespace construction {
 
@@ -19,7 +19,7 @@ namespace construction {
 enum class Work { Home, Section, Brickwork, Foundations, Gates, Painting, Underlayers, Tiles, Grass };
 
 // The error boxes' caption.
-inline const QString ApplicationTitle = QStringLiteral("Kladomer");
+inline const QString ApplicationTitle = u"Kladomer"_s;
 
 // The main window: the tree of works, the page of the chosen work, the history pane and the clock.
 class TForm1 : public QMainWindow {

@@ -5,12 +5,14 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 TForm2::TForm2() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("История расчетов"));
+    setObjectName(u"Form2"_s);
+    setWindowTitle(u"История расчетов"_s);
     setFont(windowFont());
     setFixedSize(297, 689);
     move(827, 193);
@@ -20,8 +22,8 @@ void TForm2::setVisible(bool visible)
 {
     if (visible && !layout()) {
         auto *memo = new QPlainTextEdit(this);
-        memo->setObjectName(QStringLiteral("Memo1"));
-        memo->setPlainText(QStringLiteral("История произведенных расчетов программой \n\"Кладомер\""));
+        memo->setObjectName(u"Memo1"_s);
+        memo->setPlainText(u"История произведенных расчетов программой \n\"Кладомер\""_s);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(memo);

@@ -3,38 +3,35 @@
 #include "gates.h"
 #include "history_log.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 GatesPage::GatesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
-    setObjectName(QStringLiteral("TabSheet10"));
+    setObjectName(u"TabSheet10"_s);
 
-    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup6"), QStringLiteral("Перчень работ"),
-                           columnTexts(GateKinds, &GateKind::item), {8, 8, 313, 217});
+    kinds_ = addRadioGroup(this, u"RadioGroup6"_s, u"Перчень работ"_s, columnTexts(GateKinds, &GateKind::item),
+                           {8, 8, 313, 217});
     kinds_->onClick.bind([this] { RadioGroup6Click(); });
 
-    areaCaption_ = addLabel(this, QStringLiteral("Label106"), QStringLiteral("Площадь конструкций"), 48, 248);
-    area_ = addEdit(this, QStringLiteral("Edit17"), QStringLiteral("1"), 168, 245, 49);
-    areaUnit_ = addLabel(this, QStringLiteral("Label117"), QStringLiteral("100 м2 ворот"), 224, 248);
+    areaCaption_ = addLabel(this, u"Label106"_s, u"Площадь конструкций"_s, 48, 248);
+    area_ = addEdit(this, u"Edit17"_s, u"1"_s, 168, 245, 49);
+    areaUnit_ = addLabel(this, u"Label117"_s, u"100 м2 ворот"_s, 224, 248);
 
-    QGroupBox *materials =
-        addGroup(this, QStringLiteral("GroupBox12"), QStringLiteral("Расход материалов"), {8, 280, 313, 193});
+    QGroupBox *materials = addGroup(this, u"GroupBox12"_s, u"Расход материалов"_s, {8, 280, 313, 193});
     rows_ = addRows(materials,
-                    {{"Label118", QStringLiteral("Бревна 180 мм., м3"), "Label125"},
-                     {"Label119", QStringLiteral("Бруски 50-60 мм., м3"), "Label126"},
-                     {"Label120", QStringLiteral("Доски 19-22 мм, м3"), "Label127"},
-                     {"Label121", QStringLiteral("Доск 25-32 мм., м3"), "Label128"},
-                     {"Label122", QStringLiteral("Болты и поковки, кг."), "Label129"},
-                     {"Label123", QStringLiteral("Смола, кг."), "Label130"},
-                     {"Label124", QStringLiteral("Гвозди, кг."), "Label131"}},
-                    56, 232, 24, 24, QStringLiteral("0,00"), false);
+                    {{"Label118", u"Бревна 180 мм., м3"_s, "Label125"},
+                     {"Label119", u"Бруски 50-60 мм., м3"_s, "Label126"},
+                     {"Label120", u"Доски 19-22 мм, м3"_s, "Label127"},
+                     {"Label121", u"Доск 25-32 мм., м3"_s, "Label128"},
+                     {"Label122", u"Болты и поковки, кг."_s, "Label129"},
+                     {"Label123", u"Смола, кг."_s, "Label130"},
+                     {"Label124", u"Гвозди, кг."_s, "Label131"}},
+                    56, 232, 24, 24, u"0,00"_s, false);
 
-    addButton(this, QStringLiteral("Button6"), QStringLiteral("&Очистить"), {160, 488, 75, 25})->onClick.bind([this] {
-        Button6Click();
-    });
-    addButton(this, QStringLiteral("Button5"), QStringLiteral("&Расчет"), {240, 488, 75, 25})->onClick.bind([this] {
-        Button5Click();
-    });
+    addButton(this, u"Button6"_s, u"&Очистить"_s, {160, 488, 75, 25})->onClick.bind([this] { Button6Click(); });
+    addButton(this, u"Button5"_s, u"&Расчет"_s, {240, 488, 75, 25})->onClick.bind([this] { Button5Click(); });
 }
 
 // With no kind chosen nothing has been computed, so nothing is shown or logged.
@@ -48,8 +45,7 @@ void GatesPage::Button5Click()
     setValues(rows_, amounts);
 
     appendCalculation(history_, QString::fromUtf16(GateKinds[k].name),
-                      areaCaption_->text() + QStringLiteral(": ") + area_->text() + QStringLiteral(" - ед.изм.( ")
-                          + areaUnit_->text() + QStringLiteral(" )"),
+                      areaCaption_->text() + u": "_s + area_->text() + u" - ед.изм.( "_s + areaUnit_->text() + u" )"_s,
                       rows_);
 }
 
@@ -61,7 +57,7 @@ void GatesPage::RadioGroup6Click()
 void GatesPage::Button6Click()
 {
     setValuesVisible(rows_, false);
-    area_->setText(QStringLiteral("1"));
+    area_->setText(u"1"_s);
     kinds_->setItemIndex(-1);
 }
 

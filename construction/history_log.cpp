@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 namespace {
@@ -26,12 +28,12 @@ QString fileInPlaceOfFolder(const QString &folder)
 
 } // namespace
 
-HistoryLog::HistoryLog() : lines_{QStringLiteral("Ведеться история расчетов программы \"Кладомер 3\"")} {}
+HistoryLog::HistoryLog() : lines_{u"Ведеться история расчетов программы \"Кладомер 3\""_s} {}
 
 void HistoryLog::append(const QString &text)
 {
     // The breaks that start a new line of a plain text document.
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\u2029]"));
+    static const QRegularExpression lineBreak(u"\r\n|[\n\r\u2029]"_s);
     for (const QString &line : text.split(lineBreak)) {
         lines_ << line;
         if (onAppend)
@@ -47,24 +49,24 @@ QString HistoryLog::save(const QString &path, const QString &note)
     return failure;
 }
 
-QString choiceLine(const QString &name) { return QStringLiteral("Выбрано:  ") + name; }
+QString choiceLine(const QString &name) { return u"Выбрано:  "_s + name; }
 
 QString saveNote(const QString &opening, const QString &dateText, const QString &timeText)
 {
-    return opening + QStringLiteral(" Дата ") + dateText + QStringLiteral(" время сохранения: ") + timeText;
+    return opening + u" Дата "_s + dateText + u" время сохранения: "_s + timeText;
 }
 
 QString datedHistoryFileName(const QString &dateText)
 {
-    return QStringLiteral("data/") + QString(dateText).replace(u'/', u'.') + QStringLiteral(".txt");
+    return u"data/"_s + QString(dateText).replace(u'/', u'.') + u".txt"_s;
 }
 
 QByteArray historyFileBytes(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    text += QStringLiteral("\r\n");
+        text += line + u"\r\n"_s;
+    text += u"\r\n"_s;
     QStringEncoder encoder(QStringConverter::System);
     return encoder.encode(text);
 }
@@ -73,19 +75,19 @@ QString writeHistoryFile(const QString &path, const QStringList &lines)
 {
     const QFileInfo info(path);
     auto failure = [&](const QString &cause) {
-        return QStringLiteral("Не удалось сохранить историю расчетов в файл \"%1\": %2")
-            .arg(QDir::toNativeSeparators(info.absoluteFilePath()), cause);
+        return u"Не удалось сохранить историю расчетов в файл \"%1\": %2"_s.arg(
+            QDir::toNativeSeparators(info.absoluteFilePath()), cause);
     };
     // The system's error number is read right after the call that failed, before anything else can change it.
     if (!QDir().mkpath(info.path())) {
         const int error = errno;
         if (const QString file = fileInPlaceOfFolder(info.path()); !file.isEmpty())
-            return failure(QStringLiteral("на месте папки \"%1\" находится файл").arg(file));
-        return failure(QStringLiteral("нельзя создать папку \"%1\": %2")
-                           .arg(info.path(), writeFailureCause(error, QString::fromLocal8Bit(std::strerror(error)))));
+            return failure(u"на месте папки \"%1\" находится файл"_s.arg(file));
+        return failure(u"нельзя создать папку \"%1\": %2"_s.arg(
+            info.path(), writeFailureCause(error, QString::fromLocal8Bit(std::strerror(error)))));
     }
     if (info.isDir())
-        return failure(QStringLiteral("на его месте находится папка"));
+        return failure(u"на его месте находится папка"_s);
     // Unbuffered, so that a short write (a full disk) is seen here rather than lost in a flush.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -114,11 +116,11 @@ QString writeFailureCause(int error, const QString &systemText)
 {
     switch (error) {
         case ENOSPC:
-        case EDQUOT: return QStringLiteral("на диске нет свободного места");
+        case EDQUOT: return u"на диске нет свободного места"_s;
         case EACCES:
-        case EPERM: return QStringLiteral("нет прав на запись");
-        case EROFS: return QStringLiteral("диск доступен только для чтения");
-        default: return QStringLiteral("ошибка системы (%1)").arg(systemText);
+        case EPERM: return u"нет прав на запись"_s;
+        case EROFS: return u"диск доступен только для чтения"_s;
+        default: return u"ошибка системы (%1)"_s.arg(systemText);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace construction {
 
+using namespace Qt::Literals::StringLiterals;
+
 // The calculation history of one run: its lines in order, from the design line on. Lines are only
 // appended, never changed or removed; the pane shows them and the saves write them.
 class HistoryLog {
@@ -33,7 +35,7 @@ QString choiceLine(const QString &name);
 QString saveNote(const QString &opening, const QString &dateText, const QString &timeText);
 
 // The file the history is saved to when the window closes.
-inline const QString HistoryFileName = QStringLiteral("data/history.txt");
+inline const QString HistoryFileName = u"data/history.txt"_s;
 // The file of the day: "data/<short date>.txt", a '/' of the date written as '.'.
 QString datedHistoryFileName(const QString &dateText);
 

@@ -4,11 +4,13 @@
 
 #include <QScrollBar>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 HistoryPane::HistoryPane(HistoryLog &history, QWidget *parent) : QPlainTextEdit(parent)
 {
-    setObjectName(QStringLiteral("Memo2"));
+    setObjectName(u"Memo2"_s);
     setReadOnly(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 namespace {
@@ -15,7 +17,7 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &file, co
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(platform::picture(QStringLiteral(":/construction/") + file));
+    picture->setPixmap(platform::picture(u":/construction/"_s + file));
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(place);
     return picture;
@@ -25,12 +27,12 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &file, co
 
 HomePage::HomePage(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TabSheet3"));
-    addPicture(this, QStringLiteral("Image8"), QStringLiteral("home.jpg"), {0, 0, 329, 529});
-    addLabel(this, QStringLiteral("Label16"), QStringLiteral("Сборка 3.1"), 272, 3);
+    setObjectName(u"TabSheet3"_s);
+    addPicture(this, u"Image8"_s, u"home.jpg"_s, {0, 0, 329, 529});
+    addLabel(this, u"Label16"_s, u"Сборка 3.1"_s, 272, 3);
 
     auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setObjectName(u"Memo1"_s);
     memo->setGeometry(24, 320, 281, 185);
     memo->setFrameShape(QFrame::NoFrame);
     QPalette white = memo->palette();
@@ -38,17 +40,17 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     memo->setPalette(white);
     memo->setPlainText(QStringList({
                                        QString(),
-                                       QStringLiteral("Данная программа создана для производственно-"),
-                                       QStringLiteral("технических служб строительных организаций"),
+                                       u"Данная программа создана для производственно-"_s,
+                                       u"технических служб строительных организаций"_s,
                                        QString(),
-                                       QStringLiteral("В основу расчетов программы положены "),
-                                       QStringLiteral("расчетные коэффициенты из следующих "),
-                                       QStringLiteral("источников:"),
+                                       u"В основу расчетов программы положены "_s,
+                                       u"расчетные коэффициенты из следующих "_s,
+                                       u"источников:"_s,
                                        QString(),
-                                       QStringLiteral("Справочник инженера-строителя. "),
-                                       QStringLiteral("Общестроительные и отделочные работы: расход "),
-                                       QStringLiteral("материалов / коллектив авторов. 8-е изд."),
-                                       QStringLiteral("2006. 537 с. (Строительство и дизайн)"),
+                                       u"Справочник инженера-строителя. "_s,
+                                       u"Общестроительные и отделочные работы: расход "_s,
+                                       u"материалов / коллектив авторов. 8-е изд."_s,
+                                       u"2006. 537 с. (Строительство и дизайн)"_s,
                                    })
                            .join(u'\n'));
     QTextOption centred = memo->document()->defaultTextOption();
@@ -58,16 +60,16 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
 
 SectionPage::SectionPage(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TabSheet6"));
+    setObjectName(u"TabSheet6"_s);
     // Drawn in this order, each later one over the earlier ones.
-    addPicture(this, QStringLiteral("Image4"), QStringLiteral("section1.jpg"), {8, 8, 200, 150});
-    addPicture(this, QStringLiteral("Image6"), QStringLiteral("section2.jpg"), {120, 32, 200, 150});
-    addPicture(this, QStringLiteral("Image2"), QStringLiteral("section3.jpg"), {32, 104, 200, 150});
-    addPicture(this, QStringLiteral("Image3"), QStringLiteral("section4.jpg"), {104, 192, 200, 150});
-    addPicture(this, QStringLiteral("Image5"), QStringLiteral("section5.jpg"), {8, 264, 200, 150});
-    addPicture(this, QStringLiteral("Image7"), QStringLiteral("section6.jpg"), {152, 352, 150, 113});
-    addLabel(this, QStringLiteral("Label75"), QStringLiteral("Раздел программы:"), 24, 472);
-    title_ = addLabel(this, QStringLiteral("Label76"), QString(), 24, 488);
+    addPicture(this, u"Image4"_s, u"section1.jpg"_s, {8, 8, 200, 150});
+    addPicture(this, u"Image6"_s, u"section2.jpg"_s, {120, 32, 200, 150});
+    addPicture(this, u"Image2"_s, u"section3.jpg"_s, {32, 104, 200, 150});
+    addPicture(this, u"Image3"_s, u"section4.jpg"_s, {104, 192, 200, 150});
+    addPicture(this, u"Image5"_s, u"section5.jpg"_s, {8, 264, 200, 150});
+    addPicture(this, u"Image7"_s, u"section6.jpg"_s, {152, 352, 150, 113});
+    addLabel(this, u"Label75"_s, u"Раздел программы:"_s, 24, 472);
+    title_ = addLabel(this, u"Label76"_s, QString(), 24, 488);
     QFont font = title_->font();
     font.setBold(true);
     font.setPixelSize(16);

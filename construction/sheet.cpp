@@ -4,6 +4,8 @@
 
 #include <platform/pictures.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y)
@@ -62,12 +64,12 @@ platform::Button *addButton(QWidget *parent, const QString &name, const QString 
 
 platform::Button *addClearButton(QWidget *parent, const QString &name, const QRect &place)
 {
-    return addButton(parent, name, QStringLiteral("&Очистить"), place, QStringLiteral(":/construction/clear.png"));
+    return addButton(parent, name, u"&Очистить"_s, place, u":/construction/clear.png"_s);
 }
 
 platform::Button *addCalculateButton(QWidget *parent, const QString &name, const QRect &place)
 {
-    return addButton(parent, name, QStringLiteral("&Расчет"), place, QStringLiteral(":/construction/calculate.png"));
+    return addButton(parent, name, u"&Расчет"_s, place, u":/construction/calculate.png"_s);
 }
 
 platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const QString &caption,
@@ -78,7 +80,7 @@ platform::RadioGroup *addRadioGroup(QWidget *parent, const QString &name, const 
     return group;
 }
 
-QString ResultRow::historyLine() const { return caption->text() + QStringLiteral(": ") + value->text(); }
+QString ResultRow::historyLine() const { return caption->text() + u": "_s + value->text(); }
 
 ResultRow addRow(QWidget *parent, const RowText &text, QPoint captionAt, QPoint valueAt, const QString &valueCaption,
                  bool visible)
@@ -121,10 +123,10 @@ void appendResults(HistoryLog &history, const QList<ResultRow> &rows)
 
 void appendCalculation(HistoryLog &history, const QString &work, const QString &condition, const QList<ResultRow> &rows)
 {
-    history.append(QStringLiteral("Произведен расчет: ") + work);
-    history.append(QStringLiteral("Условия расчета:"));
+    history.append(u"Произведен расчет: "_s + work);
+    history.append(u"Условия расчета:"_s);
     history.append(condition);
-    history.append(QStringLiteral("Итоги расчета: необходимо материалов:"));
+    history.append(u"Итоги расчета: необходимо материалов:"_s);
     appendResults(history, rows);
 }
 

@@ -2,6 +2,8 @@
 
 #include <platform/numbers.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 namespace {
@@ -16,8 +18,7 @@ QString tilesResult(const QString &length, const QString &width, int type)
     const long double metres = parseInput(length);
     const long double area = fp::mul(metres, parseInput(width));
     const long double tiles = fp::mul(area, TileTypes[type].perSquareMetre);
-    return QStringLiteral("Итого плитки: ") + amountText(tiles) + u' ' + QStringLiteral("шт. на площади ")
-           + amountText(area) + QStringLiteral(" кв. метров");
+    return u"Итого плитки: "_s + amountText(tiles) + u' ' + u"шт. на площади "_s + amountText(area) + u" кв. метров"_s;
 }
 
 } // namespace construction

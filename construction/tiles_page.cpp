@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 namespace {
@@ -37,19 +39,18 @@ constexpr std::array<TilePicture, 10> Pictures = {{
 
 TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
-    setObjectName(QStringLiteral("TabSheet9"));
+    setObjectName(u"TabSheet9"_s);
 
-    types_ = addRadioGroup(this, QStringLiteral("RadioGroup5"), QStringLiteral("Тип плитки"),
-                           columnTexts(TileTypes, &TileType::item), {8, 5, 313, 209});
+    types_ = addRadioGroup(this, u"RadioGroup5"_s, u"Тип плитки"_s, columnTexts(TileTypes, &TileType::item),
+                           {8, 5, 313, 209});
     types_->onClick.bind([this] { RadioGroup5Click(); });
 
-    QGroupBox *looks =
-        addGroup(this, QStringLiteral("GroupBox11"), QStringLiteral("Внешний вид плитки"), {8, 216, 313, 129});
+    QGroupBox *looks = addGroup(this, u"GroupBox11"_s, u"Внешний вид плитки"_s, {8, 216, 313, 129});
     constexpr int lefts[] = {19, 75, 131, 186, 240};
     for (int i = 0; i < int(Pictures.size()); ++i) {
         const TilePicture &picture = Pictures[i];
         auto *image = new platform::ClickLabel(QString::fromLatin1(picture.name), looks);
-        const QPixmap pixmap = platform::picture(QStringLiteral(":/construction/") + QString::fromLatin1(picture.file));
+        const QPixmap pixmap = platform::picture(u":/construction/"_s + QString::fromLatin1(picture.file));
         image->setPixmap(pixmap);
         image->setAlignment(Qt::AlignCenter);
         image->setGeometry(lefts[i % 5], i < 5 ? 16 : 72, pixmap.width(), pixmap.height());
@@ -58,31 +59,25 @@ TilesPage::TilesPage(HistoryLog &history, QWidget *parent) : QWidget(parent), hi
         image->onClick.bind([this, type = picture.type] { types_->setItemIndex(type); });
     }
 
-    QGroupBox *area =
-        addGroup(this, QStringLiteral("GroupBox13"), QStringLiteral("Расчет площади покрытия"), {8, 352, 313, 73});
-    addLabel(area, QStringLiteral("Label77"), QStringLiteral("Длина, м."), 88, 19);
-    length_ = addEdit(area, QStringLiteral("Edit19"), QStringLiteral("1"), 80, 35, 65);
-    addLabel(area, QStringLiteral("Label107"), QStringLiteral("X"), 152, 43);
-    addLabel(area, QStringLiteral("Label105"), QStringLiteral("Ширина, м."), 171, 19);
-    width_ = addEdit(area, QStringLiteral("Edit16"), QStringLiteral("1"), 168, 35, 65);
+    QGroupBox *area = addGroup(this, u"GroupBox13"_s, u"Расчет площади покрытия"_s, {8, 352, 313, 73});
+    addLabel(area, u"Label77"_s, u"Длина, м."_s, 88, 19);
+    length_ = addEdit(area, u"Edit19"_s, u"1"_s, 80, 35, 65);
+    addLabel(area, u"Label107"_s, u"X"_s, 152, 43);
+    addLabel(area, u"Label105"_s, u"Ширина, м."_s, 171, 19);
+    width_ = addEdit(area, u"Edit16"_s, u"1"_s, 168, 35, 65);
     emptyOnClick(length_);
     emptyOnClick(width_);
 
-    QGroupBox *count =
-        addGroup(this, QStringLiteral("GroupBox14"), QStringLiteral("Расчет количества плитки"), {8, 432, 313, 57});
-    result_ = addLabel(count, QStringLiteral("Label110"), QStringLiteral("Расчет не проведен"), 8, 24);
+    QGroupBox *count = addGroup(this, u"GroupBox14"_s, u"Расчет количества плитки"_s, {8, 432, 313, 57});
+    result_ = addLabel(count, u"Label110"_s, u"Расчет не проведен"_s, 8, 24);
     // A result with long numbers goes on to a second line rather than past the group's edge.
     result_->setWordWrap(true);
     result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int twoLines = result_->fontMetrics().size(0, QStringLiteral("\n")).height();
+    const int twoLines = result_->fontMetrics().size(0, u"\n"_s).height();
     result_->setFixedSize(count->width() - 16, twoLines);
 
-    addButton(this, QStringLiteral("Button4"), QStringLiteral("&Очистить"), {166, 496, 75, 25})->onClick.bind([this] {
-        Button4Click();
-    });
-    addButton(this, QStringLiteral("Button3"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] {
-        Button3Click();
-    });
+    addButton(this, u"Button4"_s, u"&Очистить"_s, {166, 496, 75, 25})->onClick.bind([this] { Button4Click(); });
+    addButton(this, u"Button3"_s, u"&Расчет"_s, {248, 496, 75, 25})->onClick.bind([this] { Button3Click(); });
 }
 
 void TilesPage::Button3Click()
@@ -97,14 +92,13 @@ void TilesPage::Button3Click()
 
 void TilesPage::RadioGroup5Click()
 {
-    history_.append(QStringLiteral("Выбранный тип плитки: ")
-                    + QString::fromUtf16(TileTypes[types_->itemIndex()].choice));
+    history_.append(u"Выбранный тип плитки: "_s + QString::fromUtf16(TileTypes[types_->itemIndex()].choice));
 }
 
 void TilesPage::Button4Click()
 {
-    width_->setText(QStringLiteral("1"));
-    length_->setText(QStringLiteral("1"));
+    width_->setText(u"1"_s);
+    length_->setText(u"1"_s);
     types_->setItemIndex(-1);
 }
 

@@ -5,44 +5,42 @@
 
 #include <platform/numbers.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace construction {
 
 UnderlayersPage::UnderlayersPage(HistoryLog &history, QWidget *parent) : QWidget(parent), history_(history)
 {
-    setObjectName(QStringLiteral("TabSheet7"));
+    setObjectName(u"TabSheet7"_s);
 
     // First in the tab order.
-    addButton(this, QStringLiteral("Button1"), QStringLiteral("&Расчет"), {248, 496, 75, 25})->onClick.bind([this] {
-        Button1Click();
-    });
+    addButton(this, u"Button1"_s, u"&Расчет"_s, {248, 496, 75, 25})->onClick.bind([this] { Button1Click(); });
 
-    kinds_ = addRadioGroup(this, QStringLiteral("RadioGroup4"), QStringLiteral("Устройство подстилающего слоя"),
+    kinds_ = addRadioGroup(this, u"RadioGroup4"_s, u"Устройство подстилающего слоя"_s,
                            columnTexts(underlayerKinds(), &UnderlayerKind::item), {8, 8, 313, 225});
     kinds_->onClick.bind([this] { RadioGroup4Click(); });
 
-    volumeCaption_ = addLabel(this, QStringLiteral("Label20"), QStringLiteral("Объем подстилающего слоя"), 24, 248);
-    volume_ = addEdit(this, QStringLiteral("Edit15"), QStringLiteral("1"), 176, 243, 57);
-    volumeUnit_ = addLabel(this, QStringLiteral("Label78"), QStringLiteral("куб. метр(ов)"), 240, 248);
+    volumeCaption_ = addLabel(this, u"Label20"_s, u"Объем подстилающего слоя"_s, 24, 248);
+    volume_ = addEdit(this, u"Edit15"_s, u"1"_s, 176, 243, 57);
+    volumeUnit_ = addLabel(this, u"Label78"_s, u"куб. метр(ов)"_s, 240, 248);
 
-    QGroupBox *materials = addGroup(this, QStringLiteral("GroupBox8"), QStringLiteral("Материалы"), {8, 272, 313, 217});
+    QGroupBox *materials = addGroup(this, u"GroupBox8"_s, u"Материалы"_s, {8, 272, 313, 217});
     rows_ = addRows(materials,
-                    {{"Label79", QStringLiteral("Песок, куб. метр"), "Label90"},
-                     {"Label80", QStringLiteral("Шлак или гравий, куб. метр"), "Label91"},
-                     {"Label81", QStringLiteral("Щебень, куб. метр"), "Label92"},
-                     {"Label82", QStringLiteral("Клинец, куб. метр"), "Label93"},
-                     {"Label83", QStringLiteral("Каменная мелочь. куб. метр"), "Label94"},
-                     {"Label84", QStringLiteral("Глина, куб. метр"), "Label95"},
-                     {"Label85", QStringLiteral("Битум БН-60/90, кг."), "Label96"},
-                     {"Label86", QStringLiteral("Глина Песок, куб. метр"), "Label97"},
-                     {"Label87", QStringLiteral("Бетон, куб. метр"), "Label98"},
-                     {"Label88", QStringLiteral("Бетон кислоупорный, куб. метр"), "Label99"},
-                     {"Label89", QStringLiteral("Водный раствор серной кислоты, кг."), "Label100"},
-                     {"Label101", QStringLiteral("Камень булыжный, м3"), "Label102"}},
-                    24, 232, 16, 16, QStringLiteral("0,00"), false);
+                    {{"Label79", u"Песок, куб. метр"_s, "Label90"},
+                     {"Label80", u"Шлак или гравий, куб. метр"_s, "Label91"},
+                     {"Label81", u"Щебень, куб. метр"_s, "Label92"},
+                     {"Label82", u"Клинец, куб. метр"_s, "Label93"},
+                     {"Label83", u"Каменная мелочь. куб. метр"_s, "Label94"},
+                     {"Label84", u"Глина, куб. метр"_s, "Label95"},
+                     {"Label85", u"Битум БН-60/90, кг."_s, "Label96"},
+                     {"Label86", u"Глина Песок, куб. метр"_s, "Label97"},
+                     {"Label87", u"Бетон, куб. метр"_s, "Label98"},
+                     {"Label88", u"Бетон кислоупорный, куб. метр"_s, "Label99"},
+                     {"Label89", u"Водный раствор серной кислоты, кг."_s, "Label100"},
+                     {"Label101", u"Камень булыжный, м3"_s, "Label102"}},
+                    24, 232, 16, 16, u"0,00"_s, false);
 
-    addButton(this, QStringLiteral("Button2"), QStringLiteral("&Очистить"), {168, 496, 75, 25})->onClick.bind([this] {
-        Button2Click();
-    });
+    addButton(this, u"Button2"_s, u"&Очистить"_s, {168, 496, 75, 25})->onClick.bind([this] { Button2Click(); });
 }
 
 void UnderlayersPage::Button1Click()
@@ -61,8 +59,7 @@ void UnderlayersPage::Button1Click()
         used << row;
     }
     appendCalculation(history_, QString::fromUtf16(kind.heading),
-                      volumeCaption_->text() + QStringLiteral(": ") + volume_->text() + u' ' + volumeUnit_->text(),
-                      used);
+                      volumeCaption_->text() + u": "_s + volume_->text() + u' ' + volumeUnit_->text(), used);
 }
 
 void UnderlayersPage::RadioGroup4Click()
@@ -74,7 +71,7 @@ void UnderlayersPage::RadioGroup4Click()
 void UnderlayersPage::Button2Click()
 {
     kinds_->setItemIndex(-1);
-    volume_->setText(QStringLiteral("1"));
+    volume_->setText(u"1"_s);
     resetValues();
 }
 
@@ -82,7 +79,7 @@ void UnderlayersPage::Button2Click()
 void UnderlayersPage::resetValues()
 {
     for (const ResultRow &row : rows_)
-        setCaption(row.value, QStringLiteral("0.00"));
+        setCaption(row.value, u"0.00"_s);
     setValuesVisible(rows_, false);
 }
 

@@ -27,6 +27,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A calculation on a metal page: the size item picked, the length typed.
@@ -52,9 +54,9 @@ T *find(const QWidget *window, const QString &name)
 // its window does.
 void holdStill(const QWidget *window)
 {
-    if (auto *clock = window->findChild<QLabel *>(QStringLiteral("ClockPanel")))
+    if (auto *clock = window->findChild<QLabel *>(u"ClockPanel"_s))
         clock->setText(platform::clockText(platform::longTimeText(QTime(12, 0))));
-    if (auto *banner = window->findChild<platform::GifBanner *>(QStringLiteral("RxGIFAnimator2"))) {
+    if (auto *banner = window->findChild<platform::GifBanner *>(u"RxGIFAnimator2"_s)) {
         banner->setAnimate(false);
         banner->movie()->jumpToFrame(0);
     }
@@ -82,17 +84,16 @@ void openPage(const metal::TForm5 &form, const metal::Edition &edition, int numb
                 if (category.items[row].page != number)
                     continue;
                 if (edition.navigation.tabs) {
-                    QTabBar *tabs = find<QTabWidget>(&form, QStringLiteral("PageControl1"))->tabBar();
+                    QTabBar *tabs = find<QTabWidget>(&form, u"PageControl1"_s)->tabBar();
                     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
                 }
-                auto *categoryPage =
-                    find<platform::ButtonBarPage>(&form, QStringLiteral("abcButtonPage%1").arg(category.number));
+                auto *categoryPage = find<platform::ButtonBarPage>(&form, u"abcButtonPage%1"_s.arg(category.number));
                 auto *bar = qobject_cast<platform::ButtonBar *>(categoryPage->parentWidget());
                 if (bar->activePage() != categoryPage)
                     QTest::mouseClick(bar->button(categoryPage), Qt::LeftButton);
                 platform::LinkList *list = categoryPage->list();
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-                auto *frame = find<platform::PageFrame>(&form, QStringLiteral("abcAnimationFrame1"));
+                auto *frame = find<platform::PageFrame>(&form, u"abcAnimationFrame1"_s);
                 while (frame->isAnimating())
                     QTest::qWait(20);
                 return;
@@ -110,7 +111,7 @@ void saveMetal(const metal::Edition &edition, const MetalCalculation &calculatio
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the window does not show");
     openPage(form, edition, calculation.page);
-    const auto *page = find(&form, QStringLiteral("abcPage%1").arg(calculation.page));
+    const auto *page = find(&form, u"abcPage%1"_s.arg(calculation.page));
     find<platform::ComboBox>(page, QString::fromLatin1(calculation.sizeList))->pick(calculation.size);
     type(find<platform::Edit>(page, QString::fromLatin1(calculation.input)), calculation.length);
     QTest::mouseClick(find<platform::Button>(page, QString::fromLatin1(calculation.calculate)), Qt::LeftButton);
@@ -133,7 +134,7 @@ void saveKladomer3(const QString &file)
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the window does not show");
-        auto *tree = find<platform::TreeView>(&form, QStringLiteral("TreeView1"));
+        auto *tree = find<platform::TreeView>(&form, u"TreeView1"_s);
         QTreeWidgetItem *node = tree->node(2);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->node(1)).center());
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
@@ -144,7 +145,7 @@ void saveKladomer3(const QString &file)
                       {"Edit5", "1,5"}, {"Edit6", "1"}, {"Edit7", "2,1"}};
         for (const auto &input : inputs)
             type(find<platform::Edit>(&form, QString::fromLatin1(input.field)), input.text);
-        QTest::mouseClick(find<platform::Button>(&form, QStringLiteral("BitBtn9")), Qt::LeftButton);
+        QTest::mouseClick(find<platform::Button>(&form, u"BitBtn9"_s), Qt::LeftButton);
         holdStill(&form);
         save(form, file);
     }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -39,8 +41,8 @@ public:
     {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                         QApplication::activeWindow());
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+        box.button(QMessageBox::Yes)->setText(u"&Да"_s);
+        box.button(QMessageBox::No)->setText(u"&Нет"_s);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;

@@ -7,6 +7,8 @@
 #include <QFileDevice>
 #include <QSaveFile>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -33,18 +35,18 @@ QString quotedExec(const QString &path)
             quoted += u'\\';
         quoted += c;
     }
-    quoted.replace(u'%', QStringLiteral("%%"));
+    quoted.replace(u'%', u"%%"_s);
     quoted = u'"' + quoted + u'"';
-    return quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return quoted.replace(u'\\', u"\\\\"_s);
 }
 
 // Values of the format may not hold line breaks; they are written as escapes.
 QString escapedValue(QString value)
 {
-    value.replace(u'\\', QStringLiteral("\\\\"));
-    value.replace(u'\n', QStringLiteral("\\n"));
-    value.replace(u'\r', QStringLiteral("\\r"));
-    value.replace(u'\t', QStringLiteral("\\t"));
+    value.replace(u'\\', u"\\\\"_s);
+    value.replace(u'\n', u"\\n"_s);
+    value.replace(u'\r', u"\\r"_s);
+    value.replace(u'\t', u"\\t"_s);
     return value;
 }
 
@@ -59,23 +61,23 @@ void setDesktop(std::unique_ptr<Desktop> desktop)
 
 QString desktopEntryText(const Shortcut &shortcut)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=%1\n"
-                          "Comment=%2\n"
-                          "Exec=%3\n"
-                          "Terminal=false\n")
-        .arg(escapedValue(shortcut.name), escapedValue(shortcut.comment), quotedExec(shortcut.executable));
+    return u"[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=%1\n"
+           "Comment=%2\n"
+           "Exec=%3\n"
+           "Terminal=false\n"_s.arg(escapedValue(shortcut.name), escapedValue(shortcut.comment),
+                                    quotedExec(shortcut.executable));
 }
 
 void writeShortcutFile(const Shortcut &shortcut)
 {
     const QString path = QDir(shortcut.folder).filePath(shortcut.fileName);
     auto fail = [&](const QString &cause) {
-        throw Error(QStringLiteral("Не удалось записать ярлык \"%1\": %2").arg(QDir::toNativeSeparators(path), cause));
+        throw Error(u"Не удалось записать ярлык \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), cause));
     };
     if (!QDir().mkpath(shortcut.folder))
-        fail(QStringLiteral("папка недоступна"));
+        fail(u"папка недоступна"_s);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <exception>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -31,7 +33,7 @@ void runHandler(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = u"Unknown error"_s;
     }
     --nesting;
     if (!message.isNull())

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -17,7 +19,7 @@ QString installedStandIn()
         const QString name = QString::fromLatin1(family);
         if (std::any_of(installed.begin(), installed.end(), [&](const QString &entry) {
                 return entry.compare(name, Qt::CaseInsensitive) == 0
-                       || entry.startsWith(name + QStringLiteral(" ["), Qt::CaseInsensitive);
+                       || entry.startsWith(name + u" ["_s, Qt::CaseInsensitive);
             }))
             return name;
     }

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -26,7 +28,7 @@ locale_t cLocale()
 
 [[noreturn]] void invalidNumber(const QString &text)
 {
-    throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw Error(u"'%1' is not a valid floating point value"_s.arg(text));
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -151,11 +153,11 @@ long double parseInput(const QString &text)
 QString formatGeneral(long double value, int precision, int exponentDigits)
 {
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return u"NAN"_s;
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return value < 0 ? u"-INF"_s : u"INF"_s;
     if (value == 0)
-        return QStringLiteral("0");
+        return u"0"_s;
     precision = qBound(1, precision, 18);
 
     // The value's first 18 significant digits, then the rounding to `precision` digits on those
@@ -230,9 +232,9 @@ namespace {
 long double checked(long double result, long double a, long double b)
 {
     if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
-        throw Error(QStringLiteral("Invalid floating point operation"));
+        throw Error(u"Invalid floating point operation"_s);
     if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
-        throw Error(QStringLiteral("Floating point overflow"));
+        throw Error(u"Floating point overflow"_s);
     return result;
 }
 
@@ -246,8 +248,8 @@ long double div(long double a, long double b)
 {
     if (b == 0) {
         if (a == 0 || std::isnan(a))
-            throw Error(QStringLiteral("Invalid floating point operation"));
-        throw Error(QStringLiteral("Floating point division by zero"));
+            throw Error(u"Invalid floating point operation"_s);
+        throw Error(u"Floating point division by zero"_s);
     }
     return checked(a / b, a, b);
 }
@@ -256,7 +258,7 @@ double toDouble(long double value)
 {
     const double stored = static_cast<double>(value);
     if (std::isinf(stored) && std::isfinite(value))
-        throw Error(QStringLiteral("Floating point overflow"));
+        throw Error(u"Floating point overflow"_s);
     return stored;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A page with a group box "GroupBox8" and its first row "Label79" at its designed place; each case
@@ -32,11 +34,11 @@ struct Page {
 
     QWidget page;
     QGroupBox *group = [this] {
-        auto *box = new QGroupBox(QStringLiteral("Материалы"), &page);
-        box->setObjectName(QStringLiteral("GroupBox8"));
+        auto *box = new QGroupBox(u"Материалы"_s, &page);
+        box->setObjectName(u"GroupBox8"_s);
         return box;
     }();
-    QLabel *first = label(QStringLiteral("Label79"), QStringLiteral("Песок, куб. метр"), {}, group);
+    QLabel *first = label(u"Label79"_s, u"Песок, куб. метр"_s, {}, group);
 };
 
 struct Case {
@@ -53,20 +55,20 @@ const Case Cases[] = {
      R"(^Label79: \(230,16 \d+x\d+\) crosses the frame line)"},
     {"a result running into its neighbour",
      [](Page &p) {
-         p.label("Label90", QStringLiteral("-1,2345E-4932"), {60, 16}, p.group);
+         p.label("Label90", u"-1,2345E-4932"_s, {60, 16}, p.group);
      },
      R"(^Label79 \(24,16 \d+x\d+\) overlaps Label90 \(60,16 )"},
     {"a caption cut by its width",
      [](Page &p) {
-         auto *box = new QCheckBox(QStringLiteral("Не изменять исходные данные расчета"), &p.page);
-         box->setObjectName(QStringLiteral("CheckBox1"));
+         auto *box = new QCheckBox(u"Не изменять исходные данные расчета"_s, &p.page);
+         box->setObjectName(u"CheckBox1"_s);
          box->setGeometry(64, 120, 150, 17);
          box->show();
      },
      R"(^CheckBox1: its caption "Не изменять исходные данные расчета" needs \d+x\d+ and has 150x17)"},
     {"a caption cut by its parent's edge",
      [](Page &p) {
-         p.label("Label16", QStringLiteral("Сборка 3.1"), {300, 3}, &p.page);
+         p.label("Label16", u"Сборка 3.1"_s, {300, 3}, &p.page);
      },
      R"(^Label16: \(300,3 \d+x\d+\) is cut by its parent's edge)"},
     {"a group box's title wider than the box", [](Page &p) { p.group->setFixedWidth(40); },
@@ -92,7 +94,7 @@ TEST(LayoutCheck, FindsEachFaultOnASmallPage)
 TEST(LayoutCheck, AcceptsAnOverlapThatIsListedWithItsReason)
 {
     Page page;
-    page.label("Label90", QStringLiteral("-1,2345E-4932"), {60, 16}, page.group);
+    page.label("Label90", u"-1,2345E-4932"_s, {60, 16}, page.group);
     EXPECT_TRUE(layoutcheck::faults(&page.page, {{"Label90", {"Label79"}, "written over on purpose"}}).isEmpty());
     EXPECT_EQ(layoutcheck::faults(&page.page, {{"Label90", {"Label80"}, "another pair"}}).size(), 1);
 }

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace layoutcheck {
 
 namespace {
@@ -52,18 +54,18 @@ QString nameOf(const QWidget *widget)
         return widget->objectName();
     QString name = QString::fromLatin1(qtClass(widget));
     if (const QString caption = captionOf(widget); !caption.isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(caption);
+        name += u" \"%1\""_s.arg(caption);
     if (widget->parentWidget())
-        name += QStringLiteral(" in ") + nameOf(widget->parentWidget());
+        name += u" in "_s + nameOf(widget->parentWidget());
     return name;
 }
 
 QString text(const QRect &rect)
 {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return u"(%1,%2 %3x%4)"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-QString text(const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+QString text(const QSize &size) { return u"%1x%2"_s.arg(size.width()).arg(size.height()); }
 
 QList<const QWidget *> visibleChildren(const QWidget *parent)
 {
@@ -109,13 +111,12 @@ QString placeFault(const QWidget *parent, const QWidget *child)
             return {};
         const QRect frame = groupPart(box, QStyle::SC_GroupBoxFrame);
         const bool onLine = place.intersects(frame) && !frame.adjusted(1, 1, -1, -1).contains(place);
-        return QStringLiteral("%1 %2 %3's contents %4")
-            .arg(text(place),
-                 onLine ? QStringLiteral("crosses the frame line, outside") : QStringLiteral("lies outside"),
-                 nameOf(box), text(contents));
+        return u"%1 %2 %3's contents %4"_s.arg(text(place),
+                                               onLine ? u"crosses the frame line, outside"_s : u"lies outside"_s,
+                                               nameOf(box), text(contents));
     }
     if (!parent->rect().contains(place))
-        return QStringLiteral("%1 is cut by its parent's edge %2").arg(text(place), text(parent->rect()));
+        return u"%1 is cut by its parent's edge %2"_s.arg(text(place), text(parent->rect()));
     return {};
 }
 
@@ -160,7 +161,7 @@ QString captionFault(const QWidget *widget)
     }
     if (need.width() <= room.width() && need.height() <= room.height())
         return {};
-    return QStringLiteral("its caption \"%1\" needs %2 and has %3").arg(captionOf(widget), text(need), text(room));
+    return u"its caption \"%1\" needs %2 and has %3"_s.arg(captionOf(widget), text(need), text(room));
 }
 
 bool intendedOverlap(const QList<IntendedOverlap> &intended, const QWidget *a, const QWidget *b)
@@ -178,12 +179,11 @@ void collect(const QWidget *parent, const QList<IntendedOverlap> &intended, QStr
         const QWidget *child = children[i];
         for (const QString &fault : {placeFault(parent, child), captionFault(child)})
             if (!fault.isEmpty())
-                faults << nameOf(child) + QStringLiteral(": ") + fault;
+                faults << nameOf(child) + u": "_s + fault;
         for (qsizetype j = i + 1; j < children.size(); ++j)
             if (child->geometry().intersects(children[j]->geometry()) && !intendedOverlap(intended, child, children[j]))
-                faults << QStringLiteral("%1 %2 overlaps %3 %4")
-                              .arg(nameOf(child), text(child->geometry()), nameOf(children[j]),
-                                   text(children[j]->geometry()));
+                faults << u"%1 %2 overlaps %3 %4"_s.arg(nameOf(child), text(child->geometry()), nameOf(children[j]),
+                                                        text(children[j]->geometry()));
         if (holdsControls(child))
             collect(child, intended, faults);
     }
@@ -195,7 +195,7 @@ QStringList faults(const QWidget *root, const QList<IntendedOverlap> &intended)
 {
     QStringList found;
     if (const QString fault = captionFault(root); !fault.isEmpty())
-        found << nameOf(root) + QStringLiteral(": ") + fault;
+        found << nameOf(root) + u": "_s + fault;
     collect(root, intended, found);
     return found;
 }

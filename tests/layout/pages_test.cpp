@@ -38,7 +38,7 @@ using layoutcheck::IntendedOverlap;
 void note(QStringList &all, const QString &state, const QStringList &faults)
 {
     for (const QString &fault : faults)
-        all << state + QStringLiteral(": ") + fault;
+        all << state + u": "_s + fault;
 }
 
 const QList<IntendedOverlap> MetalOverlaps = {

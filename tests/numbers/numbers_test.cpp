@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace Qt::Literals::StringLiterals;
+
 using platform::Error;
 using platform::formatGeneral;
 using platform::parseInput;
@@ -40,8 +42,7 @@ TEST(ParseInput, RejectsEverythingElseWithTheConversionMessage)
             parseInput(QString::fromUtf8(text));
             ADD_FAILURE() << "accepted: " << text;
         } catch (const Error &e) {
-            EXPECT_EQ(e.message(),
-                      QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(text)));
+            EXPECT_EQ(e.message(), u"'%1' is not a valid floating point value"_s.arg(QString::fromUtf8(text)));
         }
     }
 }
@@ -191,7 +192,7 @@ TEST(Arithmetic, RaisesTheThreeFloatingPointErrors)
         } catch (const Error &e) {
             return e.message();
         }
-        return QStringLiteral("no error");
+        return u"no error"_s;
     };
     EXPECT_EQ(message([] { platform::fp::mul(1e4000L, 1e1000L); }), "Floating point overflow");
     EXPECT_EQ(message([] { platform::fp::add(1e4932L, 1e4932L); }), "Floating point overflow");

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -21,7 +23,7 @@ struct ResultField : testing::Test {
     Edit field{"Edit2", {}, &window};
 };
 
-const QString Negative = QStringLiteral("-9,58024682735797E-15");
+const QString Negative = u"-9,58024682735797E-15"_s;
 
 TEST_F(ResultField, ATextTheProgramWritesShowsItsStartAndTheUserCanScrollToItsEnd)
 {
@@ -32,15 +34,15 @@ TEST_F(ResultField, ATextTheProgramWritesShowsItsStartAndTheUserCanScrollToItsEn
     field.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&field, Qt::Key_End);
     EXPECT_EQ(field.cursorPosition(), Negative.size());
-    field.setText(QStringLiteral("-1,23456789012345E-15"));
+    field.setText(u"-1,23456789012345E-15"_s);
     EXPECT_EQ(field.cursorPosition(), 0) << "a new result shows its start again, focused or not";
 }
 
 TEST_F(ResultField, TheUsersTypingGoesOnWhereItTypes)
 {
     field.setFocus(Qt::OtherFocusReason);
-    testsupport::typeText(&field, QStringLiteral("-12,5"));
-    EXPECT_EQ(field.text(), QStringLiteral("-12,5"));
+    testsupport::typeText(&field, u"-12,5"_s);
+    EXPECT_EQ(field.text(), u"-12,5"_s);
     EXPECT_EQ(field.cursorPosition(), 5);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const char *const DesignFamilies[] = {"Tahoma", "Arial", "MS Sans Serif"};
@@ -15,7 +17,7 @@ const char *const DesignFamilies[] = {"Tahoma", "Arial", "MS Sans Serif"};
 TEST(Fonts, TheDesignFamiliesAreDrawnWithTheInstalledStandIn)
 {
     ASSERT_TRUE(QFontDatabase::families().contains("Liberation Sans")); // installed by the set-up
-    const QString text = QStringLiteral("Двутавры стальные горячекатанные 0123,45 kg");
+    const QString text = u"Двутавры стальные горячекатанные 0123,45 kg"_s;
     for (const char *name : DesignFamilies) {
         SCOPED_TRACE(name);
         EXPECT_EQ(platform::fontFamily(name), "Liberation Sans");

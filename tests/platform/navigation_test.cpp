@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -20,7 +22,7 @@ struct BarFixture : testing::Test {
     BarFixture() : bar("abcButtonBar1")
     {
         for (int number : {1, 2, 3}) {
-            pages << new ButtonBarPage(QStringLiteral("abcButtonPage%1").arg(number), QStringLiteral("Категория"),
+            pages << new ButtonBarPage(u"abcButtonPage%1"_s.arg(number), u"Категория"_s,
                                        [this, number] { return makeList(number); });
             bar.addPage(pages.last());
         }
@@ -30,12 +32,12 @@ struct BarFixture : testing::Test {
     LinkList *makeList(int number)
     {
         ++listsMade;
-        auto *list = new LinkList(QStringLiteral("abcButtonList%1").arg(number));
-        list->addLink(QStringLiteral("Двутавры стальные горячекатанные с паралельными гранями полок"), &first);
-        list->addLink(QStringLiteral("Шары"), &second);
-        list->addLink(QStringLiteral("Без ссылки"), nullptr);
+        auto *list = new LinkList(u"abcButtonList%1"_s.arg(number));
+        list->addLink(u"Двутавры стальные горячекатанные с паралельными гранями полок"_s, &first);
+        list->addLink(u"Шары"_s, &second);
+        list->addLink(u"Без ссылки"_s, nullptr);
         list->onClickItem.bind([this, list] {
-            clicks << QStringLiteral("%1:%2").arg(list->objectName()).arg(list->clickedItem());
+            clicks << u"%1:%2"_s.arg(list->objectName()).arg(list->clickedItem());
             selectedWhileHandling = list->selectedItems().size();
         });
         return list;

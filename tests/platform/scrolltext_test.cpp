@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(ScrollFixture, TheBlockHeightAddsUpTheLinesEmptyOnesIncluded)
 {
     QStringList many;
     for (int i = 0; i < 40; ++i)
-        many << (i % 3 ? QStringLiteral("ГОСТ 8239-89") : QString());
+        many << (i % 3 ? u"ГОСТ 8239-89"_s : QString());
     text.setLines(many);
     text.setActive(true);
     EXPECT_EQ(text.blockHeight(), 40 * lineHeight());

@@ -3,6 +3,8 @@
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QRect part(const QGroupBox &box, QStyle::SubControl which)
@@ -19,9 +21,9 @@ QRect part(const QGroupBox &box, QStyle::SubControl which)
 TEST(GroupBoxStyle, TheFrameLineRunsThroughTheCaptionAndTheFirstRowLiesInside)
 {
     QWidget page;
-    QGroupBox box(QStringLiteral("Материалы"), &page);
+    QGroupBox box(u"Материалы"_s, &page);
     box.setGeometry(8, 272, 313, 217);
-    QLabel firstRow(QStringLiteral("Песок, куб. метр"), &box);
+    QLabel firstRow(u"Песок, куб. метр"_s, &box);
     firstRow.move(24, 16);
     firstRow.adjustSize();
 
@@ -40,7 +42,7 @@ TEST(GroupBoxStyle, TheFrameLineRunsThroughTheCaptionAndTheFirstRowLiesInside)
 // place its children alike.
 TEST(GroupBoxStyle, AGroupWithoutACaptionIsFramedAsOneWithIt)
 {
-    QGroupBox titled(QStringLiteral("Итоги расчета:"));
+    QGroupBox titled(u"Итоги расчета:"_s);
     QGroupBox untitled;
     titled.resize(313, 105);
     untitled.resize(313, 105);

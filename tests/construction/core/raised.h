@@ -13,7 +13,7 @@ QString raised(Calculation calculate)
     } catch (const platform::Error &error) {
         return error.message();
     }
-    return QStringLiteral("<none>");
+    return "<none>";
 }
 
 // The conversion error of a typed text.
